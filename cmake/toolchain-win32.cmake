@@ -1,0 +1,16 @@
+# Cross-compiles for Windows with the mingw-w64 toolchain (i686), posix thread model,
+# and finds the project's own builds of libjpeg-turbo and GoogleTest in .cache/deps/win32.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR X86)
+
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
+
+get_filename_component(_lumivane_top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(LUMIVANE_DEPS_PREFIX "${_lumivane_top}/.cache/deps/win32" CACHE PATH "Windows dependencies for win32")
+set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32 "${LUMIVANE_DEPS_PREFIX}")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

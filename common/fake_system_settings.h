@@ -1,0 +1,50 @@
+// System settings held in memory, for native tests. Like Windows, naming a desktop wallpaper
+// also changes what win.ini's [Desktop] "Wallpaper" reads.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "system_settings.h"
+#include "text_case.h"
+
+namespace lumivane {
+
+class FakeSystemSettings : public SystemSettings {
+ public:
+  std::string ReadProfileString(const std::string& section, const std::string& key,
+                               const std::string& defaultText) override;
+  bool WritePrivateProfile(const std::string& section, const std::string& key,
+                                 const std::string& text, const std::string& file) override;
+  std::optional<std::string> ShortPathName(const std::string& longPath) override;
+  std::string WindowsDirectory() override { return windowsDirectory; }
+  bool GetScreenSaveActive() override { return screenSaveActive; }
+  void SetScreenSaveActive(bool active) override { screenSaveActive = active; }
+  int GetScreenSaveTimeout() override { return screenSaveTimeout; }
+  void SetScreenSaveTimeout(int seconds) override { screenSaveTimeout = seconds; }
+  void SetDeskWallpaper(const std::string& path) override;
+  std::string ShortDateFormat() override { return shortDateFormat; }
+
+  // The profile value as stored, or nothing.
+  std::optional<std::string> Profile(const std::string& file, const std::string& section,
+                                     const std::string& key) const;
+  void SetProfile(const std::string& file, const std::string& section, const std::string& key,
+                  const std::string& text);
+
+  std::string windowsDirectory = "C:\\windows";
+  bool screenSaveActive = false;
+  int screenSaveTimeout = 600;
+  std::string shortDateFormat = "dd/MM/yyyy";
+  std::string deskWallpaper;
+  int deskWallpaperCalls = 0;
+  // Files that exist, each with its short path.
+  std::map<std::string, std::string, CaseInsensitiveLess> shortPaths;
+
+ private:
+  using Section = std::map<std::string, std::string, CaseInsensitiveLess>;
+  using File = std::map<std::string, Section, CaseInsensitiveLess>;
+  std::map<std::string, File, CaseInsensitiveLess> profiles_;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,51 @@
+// The port under the settings store: keys below HKEY_CURRENT_USER, values with their kinds.
+// Two implementations: the Win32 registry (registry_win32.cpp) and MemoryRegistry for tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace lumivane {
+
+// Value kinds, numbered as the registry numbers them.
+enum class RegKind : std::uint32_t {
+  None = 0,
+  Sz = 1,
+  ExpandSz = 2,
+  Binary = 3,
+  DWord = 4,
+  DWordBigEndian = 5,
+  Link = 6,
+  MultiSz = 7,
+  QWord = 11,
+};
+
+// A stored value as the registry holds it: its kind and its raw bytes.
+struct RegValue {
+  RegKind kind = RegKind::None;
+  std::string data;
+};
+
+// One open key. Closing happens on destruction.
+class RegistryKey {
+ public:
+  virtual ~RegistryKey() = default;
+  // The value stored under name, or nothing when it is missing or cannot be read.
+  virtual std::optional<RegValue> Read(const std::string& name) = 0;
+  // Stores a REG_SZ (the text and its terminating zero). False when the registry refused it.
+  virtual bool WriteSz(const std::string& name, const std::string& text) = 0;
+  // Stores a REG_DWORD. False when the registry refused it.
+  virtual bool WriteDWord(const std::string& name, std::uint32_t number) = 0;
+};
+
+class RegistryBackend {
+ public:
+  virtual ~RegistryBackend() = default;
+  // Opens the key at path (backslash-separated, relative to HKEY_CURRENT_USER) with full access,
+  // creating it and any missing parents. Nothing when the key cannot be opened or created.
+  virtual std::unique_ptr<RegistryKey> CreateKey(const std::string& path) = 0;
+};
+
+}  // namespace lumivane

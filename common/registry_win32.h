@@ -1,0 +1,16 @@
+// The settings store on the Windows registry, below HKEY_CURRENT_USER.
+#pragma once
+
+#include "registry_backend.h"
+
+namespace lumivane {
+
+class Win32Registry : public RegistryBackend {
+ public:
+  std::unique_ptr<RegistryKey> CreateKey(const std::string& path) override;
+};
+
+// The current user's registry, shared by the whole program.
+RegistryBackend& CurrentUserRegistry();
+
+}  // namespace lumivane

@@ -1,0 +1,38 @@
+// The system values the suite reads and changes: the profile files win.ini and system.ini, the
+// screen-saver and wallpaper system parameters, the Windows directory, short paths and the user's
+// short date format. SystemSettingsWin32 is the real one; FakeSystemSettings serves native tests.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lumivane {
+
+class SystemSettings {
+ public:
+  virtual ~SystemSettings() = default;
+
+  // win.ini: GetProfileStringA into a 260-character buffer.
+  virtual std::string ReadProfileString(const std::string& section, const std::string& key,
+                                       const std::string& defaultText) = 0;
+  // WritePrivateProfileStringA(section, key, text, file), file such as "system.ini".
+  virtual bool WritePrivateProfile(const std::string& section, const std::string& key,
+                                         const std::string& text, const std::string& file) = 0;
+  // GetShortPathNameA into a 260-character buffer; nothing when the file is missing or the
+  // short path does not fit.
+  virtual std::optional<std::string> ShortPathName(const std::string& longPath) = 0;
+  // GetWindowsDirectoryA (260 characters), without a trailing backslash.
+  virtual std::string WindowsDirectory() = 0;
+
+  // SystemParametersInfoA, always with SPIF_UPDATEINIFILE and no other flag.
+  virtual bool GetScreenSaveActive() = 0;
+  virtual void SetScreenSaveActive(bool active) = 0;
+  virtual int GetScreenSaveTimeout() = 0;
+  virtual void SetScreenSaveTimeout(int seconds) = 0;
+  virtual void SetDeskWallpaper(const std::string& path) = 0;
+
+  // The user's short date format from the regional settings, such as "dd.MM.yyyy".
+  virtual std::string ShortDateFormat() = 0;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,27 @@
+// The real system settings, through the ANSI Win32 functions.
+#pragma once
+
+#include "system_settings.h"
+
+namespace lumivane {
+
+class SystemSettingsWin32 : public SystemSettings {
+ public:
+  std::string ReadProfileString(const std::string& section, const std::string& key,
+                               const std::string& defaultText) override;
+  bool WritePrivateProfile(const std::string& section, const std::string& key,
+                                 const std::string& text, const std::string& file) override;
+  std::optional<std::string> ShortPathName(const std::string& longPath) override;
+  std::string WindowsDirectory() override;
+  bool GetScreenSaveActive() override;
+  void SetScreenSaveActive(bool active) override;
+  int GetScreenSaveTimeout() override;
+  void SetScreenSaveTimeout(int seconds) override;
+  void SetDeskWallpaper(const std::string& path) override;
+  std::string ShortDateFormat() override;
+};
+
+// The program's system settings.
+SystemSettings& CurrentSystemSettings();
+
+}  // namespace lumivane

@@ -1,0 +1,138 @@
+#include "registry_win32.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "current_user_override.h"
+#include "registry_contract.h"
+#include "scr_registry.h"
+
+namespace lumivane {
+namespace {
+
+class Win32UnderTest : public RegistryUnderTest {
+ public:
+  RegistryBackend& Backend() override { return registry_; }
+
+  void SetRaw(const std::string& path, const std::string& name, const RegValue& value) override {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, name.c_str(), 0, static_cast<DWORD>(value.kind),
+                             reinterpret_cast<const BYTE*>(value.data.data()),
+                             static_cast<DWORD>(value.data.size())),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+
+  std::optional<RegValue> GetRaw(const std::string& path, const std::string& name) override {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+      return std::nullopt;
+    }
+    DWORD type = 0;
+    DWORD size = 0;
+    std::optional<RegValue> result;
+    if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+      std::string data(size, '\0');
+      if (RegQueryValueExA(key, name.c_str(), nullptr, &type,
+                           reinterpret_cast<BYTE*>(data.data()), &size) == ERROR_SUCCESS) {
+        data.resize(size);
+        result = RegValue{static_cast<RegKind>(type), data};
+      }
+    }
+    RegCloseKey(key);
+    return result;
+  }
+
+  bool KeyExists(const std::string& path) override {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+      return false;
+    }
+    RegCloseKey(key);
+    return true;
+  }
+
+  void DeleteTree(const std::string& path) override {
+    RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, path.c_str());
+  }
+
+ private:
+  CurrentUserOverride override_;
+  Win32Registry registry_;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, RegistryContract,
+    ::testing::Values(RegistryMaker{"Win32", [] { return std::make_unique<Win32UnderTest>(); }}),
+    RegistryMakerName);
+
+// Runs a command line and gives back what it printed.
+std::string RunAndCapture(const std::string& commandLine) {
+  SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return {};
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdOutput = writeEnd;
+  si.hStdError = writeEnd;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  PROCESS_INFORMATION pi{};
+  std::string line = commandLine;
+  const BOOL started =
+      CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+  CloseHandle(writeEnd);
+  std::string out;
+  if (started) {
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) out.append(buffer, got);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+  }
+  CloseHandle(readEnd);
+  return out;
+}
+
+// The registry's own tool sees what the store wrote, with the kinds the other programs expect.
+TEST(Win32Registry, RegQueryShowsTheKindsTheStoreWrote) {
+  const std::string path =
+      "Software\\LumivaneTests\\RegQuery-" + std::to_string(GetCurrentProcessId());
+  {
+    TScrRegistry reg(CurrentUserRegistry(), path);
+    EXPECT_EQ(reg.ScrReadString("LastWallpaperChange", "01/01/2000"), "01/01/2000");
+    EXPECT_EQ(reg.ScrReadInteger("NextPicNo", 0), 0);
+    reg.ScrWriteInteger("ImageSpeed", 61);
+    reg.WriteString("1", "Dunes*A. Berg=d\\dunes1");
+    reg.ScrWriteInteger("WallpaperDelay", -1);
+  }
+  const std::string out = RunAndCapture("reg.exe query \"HKCU\\" + path + "\"");
+  RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str());
+  RegDeleteKeyA(HKEY_CURRENT_USER, path.c_str());
+  RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\LumivaneTests");
+
+  auto has = [&](const std::string& name, const std::string& kind, const std::string& data) {
+    for (std::size_t p = out.find(name); p != std::string::npos; p = out.find(name, p + 1)) {
+      const std::size_t end = out.find('\n', p);
+      const std::string row = out.substr(p, end == std::string::npos ? end : end - p);
+      if (row.find(kind) != std::string::npos && row.find(data) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has("LastWallpaperChange", "REG_SZ", "01/01/2000")) << out;
+  EXPECT_TRUE(has("NextPicNo", "REG_DWORD", "0x0")) << out;
+  EXPECT_TRUE(has("ImageSpeed", "REG_DWORD", "0x3d")) << out;
+  EXPECT_TRUE(has("1", "REG_SZ", "Dunes*A. Berg=d\\dunes1")) << out;
+  EXPECT_TRUE(has("WallpaperDelay", "REG_DWORD", "0xffffffff")) << out;
+}
+
+}  // namespace
+}  // namespace lumivane
