@@ -1,6 +1,7 @@
 #include "entries.h"
 
 #include "exceptions.h"
+#include "number_text.h"
 
 namespace lumivane {
 
@@ -78,10 +79,7 @@ bool WallpaperTakesEntry(const std::string& entry) {
 }
 
 bool CfgEntryTicked(const std::string& entry) {
-  if (entry.empty() || entry.back() < '0' || entry.back() > '9') {
-    throw EConvertError::InvalidInteger(entry.empty() ? std::string() : entry.substr(entry.size() - 1));
-  }
-  return entry.back() != '0';
+  return StrToInt(entry.empty() ? std::string() : entry.substr(entry.size() - 1)) != 0;
 }
 
 }  // namespace lumivane

@@ -4,6 +4,7 @@
 
 #include "exceptions.h"
 #include "registry_contract.h"
+#include "settings_store_tests.h"
 #include "scr_registry.h"
 
 namespace lumivane {
@@ -25,10 +26,10 @@ class MemoryUnderTest : public RegistryUnderTest {
   MemoryRegistry registry_;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Backends, RegistryContract,
-    ::testing::Values(RegistryMaker{"Memory", [] { return std::make_unique<MemoryUnderTest>(); }}),
-    RegistryMakerName);
+const RegistryMaker kMemory{"Memory", [] { return std::make_unique<MemoryUnderTest>(); }};
+INSTANTIATE_TEST_SUITE_P(Backends, RegistryContract, ::testing::Values(kMemory), RegistryMakerName);
+INSTANTIATE_TEST_SUITE_P(Backends, CatalogueOnStore, ::testing::Values(kMemory), RegistryMakerName);
+INSTANTIATE_TEST_SUITE_P(Backends, SaverExtrasOnStore, ::testing::Values(kMemory), RegistryMakerName);
 
 TEST(MemoryRegistry, RefusedWritesLeaveTheOldValue) {
   MemoryRegistry registry;

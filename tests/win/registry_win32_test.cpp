@@ -6,6 +6,7 @@
 
 #include "current_user_override.h"
 #include "registry_contract.h"
+#include "settings_store_tests.h"
 #include "scr_registry.h"
 
 namespace lumivane {
@@ -66,10 +67,10 @@ class Win32UnderTest : public RegistryUnderTest {
   Win32Registry registry_;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Backends, RegistryContract,
-    ::testing::Values(RegistryMaker{"Win32", [] { return std::make_unique<Win32UnderTest>(); }}),
-    RegistryMakerName);
+const RegistryMaker kWin32{"Win32", [] { return std::make_unique<Win32UnderTest>(); }};
+INSTANTIATE_TEST_SUITE_P(Backends, RegistryContract, ::testing::Values(kWin32), RegistryMakerName);
+INSTANTIATE_TEST_SUITE_P(Backends, CatalogueOnStore, ::testing::Values(kWin32), RegistryMakerName);
+INSTANTIATE_TEST_SUITE_P(Backends, SaverExtrasOnStore, ::testing::Values(kWin32), RegistryMakerName);
 
 // Runs a command line and gives back what it printed.
 std::string RunAndCapture(const std::string& commandLine) {

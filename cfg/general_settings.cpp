@@ -1,0 +1,64 @@
+#include "general_settings.h"
+
+#include "number_text.h"
+#include "scr_registry.h"
+#include "store_layout.h"
+
+namespace lumivane {
+
+TGeneralSettings::TGeneralSettings(RegistryBackend& registry, SystemSettings& system)
+    : registry_(registry), system_(system) {
+  Load();
+}
+
+void TGeneralSettings::Load() {
+  ShowWallpaper = system_.ReadProfileString("Desktop", "Wallpaper", store::kNoWallpaper).rfind('(', 0) != 0;
+  {
+    TScrRegistry desktop(registry_, store::kDesktopKey);
+    const auto style = TryStrToInt(desktop.ScrReadString(store::kWallpaperStyle, ""));
+    StretchWallpaper = style.has_value() && *style != 0;
+  }
+  ScreenSaverActive = system_.GetScreenSaveActive();
+  ScreenSaverTimeout = system_.GetScreenSaveTimeout();
+  WindowsDir = system_.WindowsDirectory() + "\\";
+
+  TScrRegistry general(registry_, store::kGeneralKey);
+  Root = general.ScrReadString(store::kRoot, "");
+  CurrentImageSet = general.ScrReadString(store::kCurrentImageSet, "");
+  PanSpeed = general.ScrReadInteger(store::kPanSpeed, 0);
+  ImageSpeed = general.ScrReadInteger(store::kImageSpeed, 0);
+  WallpaperDelay = general.ScrReadInteger(store::kWallpaperDelay, 0);
+  StretchScr = general.ScrReadInteger(store::kStretchScr, 0) != 0;
+  ShowCaptions = general.ScrReadInteger(store::kShowCaptions, 0) != 0;
+  Virgin = general.ScrReadInteger(store::kVirgin, 0) != 0;
+}
+
+void TGeneralSettings::Save() {
+  {
+    TScrRegistry general(registry_, store::kGeneralKey);
+    general.ScrWriteString(store::kRoot, Root);
+    general.ScrWriteString(store::kCurrentImageSet, CurrentImageSet);
+    general.ScrWriteInteger(store::kPanSpeed, PanSpeed);
+    general.ScrWriteInteger(store::kImageSpeed, ImageSpeed);
+    general.ScrWriteInteger(store::kWallpaperDelay, WallpaperDelay);
+    general.ScrWriteInteger(store::kStretchScr, StretchScr ? 1 : 0);
+    general.ScrWriteInteger(store::kShowCaptions, ShowCaptions ? 1 : 0);
+    general.ScrWriteInteger(store::kVirgin, 0);
+  }
+  {
+    TScrRegistry desktop(registry_, store::kDesktopKey);
+    desktop.ScrWriteString(store::kWallpaperStyle, StretchWallpaper ? "2" : "0");
+  }
+  system_.SetDeskWallpaper(ShowWallpaper ? WindowsDir + store::kWallpaperBitmapFile
+                                         : std::string(store::kNoWallpaper));
+
+  // The system screen saver is named by its short path; when there is none (the file is missing,
+  // or the system keeps no short names) the long path still names it.
+  const std::string saver = WindowsDir + store::kScreenSaverFile;
+  system_.WritePrivateProfile("boot", "SCRNSAVE.EXE", system_.ShortPathName(saver).value_or(saver),
+                              "system.ini");
+  system_.SetScreenSaveActive(ScreenSaverActive);
+  system_.SetScreenSaveTimeout(ScreenSaverTimeout);
+}
+
+}  // namespace lumivane

@@ -1,0 +1,35 @@
+#include "f_extras.h"
+
+#include <gtest/gtest.h>
+
+#include "exceptions.h"
+#include "memory_registry.h"
+#include "store_layout.h"
+
+namespace lumivane {
+namespace {
+
+TEST(SaverExtras, ConstructedEmpty) {
+  MemoryRegistry registry;
+  TExtras extras(registry);
+  EXPECT_EQ(extras.Root, "");
+  EXPECT_EQ(extras.ImageSpeed, 0);
+  EXPECT_FALSE(extras.ShowCaptions);
+  EXPECT_TRUE(extras.EnabledEntries.empty());
+  EXPECT_FALSE(registry.KeyExists("Software"));
+}
+
+TEST(SaverExtras, OnlyTheCaptionsWriteReportsAFailure) {
+  MemoryRegistry registry;
+  registry.SetReadOnly(store::kGeneralKey, true);
+  TExtras extras(registry);
+  try {
+    extras.WriteRegistry();
+    FAIL() << "no error";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(e.Message(), "Failed to set data for 'ShowCaptions'");
+  }
+}
+
+}  // namespace
+}  // namespace lumivane

@@ -1,0 +1,142 @@
+#include "general_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_system_settings.h"
+#include "memory_registry.h"
+#include "registry_contract.h"
+#include "store_fixture.h"
+#include "store_layout.h"
+
+namespace lumivane {
+namespace {
+
+class GeneralSettingsTest : public ::testing::Test {
+ protected:
+  std::optional<RegValue> General(const std::string& name) {
+    return registry_.Get(store::kGeneralKey, name);
+  }
+  MemoryRegistry registry_;
+  FakeSystemSettings system_;
+};
+
+TEST_F(GeneralSettingsTest, LoadsTheStoreAndTheSystem) {
+  PutText(registry_, store::kGeneralKey, "Root", "C:\\Sets\\");
+  PutText(registry_, store::kGeneralKey, "CurrentImageSet", "Coasts");
+  PutNumber(registry_, store::kGeneralKey, "PanSpeed", 40);
+  PutNumber(registry_, store::kGeneralKey, "ImageSpeed", 61);
+  PutNumber(registry_, store::kGeneralKey, "WallpaperDelay", 11);
+  PutNumber(registry_, store::kGeneralKey, "StretchScr", 7);
+  PutNumber(registry_, store::kGeneralKey, "Virgin", 1);
+  system_.screenSaveActive = true;
+  system_.screenSaveTimeout = 300;
+  system_.windowsDirectory = "C:\\WINDOWS";
+
+  TGeneralSettings s(registry_, system_);
+  EXPECT_EQ(s.Root, "C:\\Sets\\");
+  EXPECT_EQ(s.WindowsDir, "C:\\WINDOWS\\");
+  EXPECT_EQ(s.CurrentImageSet, "Coasts");
+  EXPECT_EQ(s.ScreenSaverTimeout, 300);
+  EXPECT_EQ(s.PanSpeed, 40);
+  EXPECT_EQ(s.ImageSpeed, 61);
+  EXPECT_EQ(s.WallpaperDelay, 11);
+  EXPECT_TRUE(s.ScreenSaverActive);
+  EXPECT_TRUE(s.StretchScr);
+  EXPECT_FALSE(s.ShowCaptions);
+  EXPECT_TRUE(s.Virgin);
+  // Missing values were stored with their defaults.
+  EXPECT_EQ(General("ShowCaptions")->data, DWordValue(0).data);
+  EXPECT_EQ(registry_.Get(store::kDesktopKey, "WallpaperStyle")->data, std::string(1, '\0'));
+}
+
+TEST_F(GeneralSettingsTest, WallpaperShownUnlessItsNameBeginsWithAParenthesis) {
+  struct Case {
+    std::optional<std::string> wallpaper;
+    bool shown;
+  } const cases[] = {{std::nullopt, false}, {"(None)", false}, {"(anything", false},
+                     {"", true},            {"C:\\x.bmp", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wallpaper.value_or("missing"));
+    FakeSystemSettings system;
+    if (c.wallpaper) system.SetProfile("win.ini", "Desktop", "Wallpaper", *c.wallpaper);
+    EXPECT_EQ(TGeneralSettings(registry_, system).ShowWallpaper, c.shown);
+  }
+}
+
+TEST_F(GeneralSettingsTest, StretchedWallpaperIsANonZeroDecimalStyle) {
+  struct Case {
+    std::optional<RegValue> style;
+    bool stretched;
+  } const cases[] = {
+      {std::nullopt, false},    {SzValue(""), false},     {SzValue("0"), false},
+      {SzValue("2"), true},     {SzValue("1"), true},     {SzValue("6"), true},
+      {SzValue("-3"), true},    {SzValue("abc"), false},  {SzValue(" 2"), false},
+      {SzValue("2x"), false},   {SzValue("99999999999"), false},
+      {DWordValue(2), false},  // not text: read as the empty default
+  };
+  for (const Case& c : cases) {
+    MemoryRegistry registry;
+    if (c.style) registry.Set(store::kDesktopKey, "WallpaperStyle", *c.style);
+    EXPECT_EQ(TGeneralSettings(registry, system_).StretchWallpaper, c.stretched)
+        << (c.style ? c.style->data : "missing");
+  }
+}
+
+TEST_F(GeneralSettingsTest, SaveWritesTheStoreAndAppliesTheSystemSettings) {
+  PutNumber(registry_, store::kGeneralKey, "Virgin", 1);
+  PutText(registry_, store::kDesktopKey, "WallpaperStyle", "6");
+  const std::string saver = system_.windowsDirectory + "\\Lumivane.scr";
+  system_.shortPaths[saver] = "C:\\windows\\LUMIVA~1.SCR";
+  TGeneralSettings s(registry_, system_);
+  s.Root = "D:\\Pics\\";
+  s.CurrentImageSet = "Dunes";
+  s.PanSpeed = 12;
+  s.ImageSpeed = 119;
+  s.WallpaperDelay = -1;
+  s.StretchScr = true;
+  s.ShowCaptions = true;
+  s.ShowWallpaper = true;
+  s.ScreenSaverActive = true;
+  s.ScreenSaverTimeout = 120;
+  s.Save();
+
+  EXPECT_TRUE(s.Virgin);  // the member stays as it was
+  EXPECT_EQ(General("Virgin")->data, DWordValue(0).data);
+  EXPECT_EQ(General("Root")->data, std::string("D:\\Pics\\") + '\0');
+  EXPECT_EQ(General("CurrentImageSet")->data, std::string("Dunes") + '\0');
+  EXPECT_EQ(General("PanSpeed")->data, DWordValue(12).data);
+  EXPECT_EQ(General("ImageSpeed")->data, DWordValue(119).data);
+  EXPECT_EQ(General("WallpaperDelay")->data, DWordValue(0xFFFFFFFFu).data);
+  EXPECT_EQ(General("StretchScr")->data, DWordValue(1).data);
+  EXPECT_EQ(General("ShowCaptions")->data, DWordValue(1).data);
+  EXPECT_FALSE(General("LastWallpaperChange"));
+  EXPECT_EQ(registry_.Get(store::kDesktopKey, "WallpaperStyle")->data, std::string("2") + '\0');
+  EXPECT_EQ(system_.deskWallpaper, "C:\\windows\\Lumivane.bmp");
+  EXPECT_EQ(system_.Profile("system.ini", "boot", "SCRNSAVE.EXE"), "C:\\windows\\LUMIVA~1.SCR");
+  EXPECT_TRUE(system_.screenSaveActive);
+  EXPECT_EQ(system_.screenSaveTimeout, 120);
+
+  s.ShowWallpaper = false;
+  s.StretchWallpaper = false;
+  s.ScreenSaverActive = false;
+  system_.shortPaths.clear();  // the screen saver's file has gone: it is still named, by its long path
+  s.Save();
+  EXPECT_EQ(system_.deskWallpaper, "(None)");
+  EXPECT_EQ(system_.deskWallpaperCalls, 2);
+  EXPECT_EQ(registry_.Get(store::kDesktopKey, "WallpaperStyle")->data, std::string("0") + '\0');
+  EXPECT_EQ(system_.Profile("system.ini", "boot", "SCRNSAVE.EXE"), saver);
+  EXPECT_FALSE(system_.screenSaveActive);
+}
+
+TEST_F(GeneralSettingsTest, LoadDiscardsChangesNotSaved) {
+  PutText(registry_, store::kGeneralKey, "CurrentImageSet", "Coasts");
+  TGeneralSettings s(registry_, system_);
+  s.CurrentImageSet = "Dunes";
+  s.ImageSpeed = 5;
+  s.Load();
+  EXPECT_EQ(s.CurrentImageSet, "Coasts");
+  EXPECT_EQ(s.ImageSpeed, 0);
+}
+
+}  // namespace
+}  // namespace lumivane

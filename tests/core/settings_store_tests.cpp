@@ -1,0 +1,207 @@
+#include "settings_store_tests.h"
+
+#include "exceptions.h"
+#include "f_extras.h"
+#include "image_set_list.h"
+#include "scr_registry.h"
+#include "store_fixture.h"
+#include "store_layout.h"
+
+namespace lumivane {
+namespace {
+
+using store::ImageSetKey;
+using Entries = std::vector<std::string>;
+
+void PutCoasts(RegistryBackend& r) {
+  PutEntries(r, store::kImageSetsKey, {"Coasts*by Quillmere=coasts\\credits", "Empty=", "Missing=m\\c"});
+  PutEntries(r, ImageSetKey("Coasts"),
+             {"Dunes*A. Berg=c\\dunes1", "Cliffs=c\\cliffs0", "Bay*=c\\bay5", "Pano*P=c\\pano_1"});
+  PutEntries(r, ImageSetKey("Empty"), {});
+}
+
+TEST_P(CatalogueOnStore, LoadsEverySetWithItsPicturesInStoredOrder) {
+  PutCoasts(R().Backend());
+  TImageSetList list(R().Backend());
+  ASSERT_EQ(list.Sets.size(), 3u);
+  EXPECT_EQ(list.SetName(0), "Coasts");
+  EXPECT_EQ(list.Sets[0]->Note, "by Quillmere");
+  EXPECT_EQ(list.SetCreditsPicture(0), "coasts\\credits");
+  EXPECT_EQ(list.SetCreditsPicture(1), "");
+  EXPECT_EQ(list.PictureCount(1), 0);
+  EXPECT_EQ(list.PictureCount(2), 0);
+
+  struct Expected {
+    const char* title;
+    const char* credits;
+    const char* file;
+    bool enabled;
+  } const expected[] = {{"Dunes", "A. Berg", "c\\dunes", true},
+                        {"Cliffs", "", "c\\cliffs", false},
+                        {"Bay", "", "c\\bay", true},
+                        {"Pano", "P", "c\\pano_", true}};
+  ASSERT_EQ(list.PictureCount(0), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list.PictureTitle(0, i), expected[i].title);
+    EXPECT_EQ(list.PictureCredits(0, i), expected[i].credits);
+    EXPECT_EQ(list.PictureFile(0, i), expected[i].file);
+    EXPECT_EQ(list.PictureEnabled(0, i), expected[i].enabled);
+  }
+  // A set without a key gets one, holding "count" 0.
+  const auto count = R().GetRaw(ImageSetKey("Missing"), "count");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->kind, RegKind::DWord);
+  EXPECT_EQ(count->data, DWordValue(0).data);
+}
+
+TEST_P(CatalogueOnStore, EditedOrderAndFlagsSurviveSaveAndLoad) {
+  PutCoasts(R().Backend());
+  {
+    TImageSetList list(R().Backend());
+    list.SetPictureEnabled(0, 0, false);
+    list.SetPictureEnabled(0, 1, true);
+    list.MovePicture(0, 2, 0);  // the third picture first
+    list.Save();
+  }
+  EXPECT_EQ(StoredEntries(R().Backend(), ImageSetKey("Coasts")),
+            (Entries{"Bay=c\\bay1", "Dunes*A. Berg=c\\dunes0", "Cliffs=c\\cliffs1", "Pano*P=c\\pano_1"}));
+  TImageSetList again(R().Backend());
+  EXPECT_EQ(again.PictureTitle(0, 0), "Bay");
+  EXPECT_FALSE(again.PictureEnabled(0, 1));
+  EXPECT_TRUE(again.PictureEnabled(0, 2));
+  // The catalogue itself is never written.
+  EXPECT_EQ(StoredEntries(R().Backend(), store::kImageSetsKey),
+            (Entries{"Coasts*by Quillmere=coasts\\credits", "Empty=", "Missing=m\\c"}));
+}
+
+TEST_P(CatalogueOnStore, EntryThatIsEmptyOrEndsInNoDigitStopsTheLoad) {
+  struct Case {
+    const char* what;
+    Entries entries;
+    int count;
+    const char* message;
+  } const cases[] = {
+      {"count beyond the entries", {"A=a1"}, 2, "'' is not a valid integer value"},
+      {"flag not a digit", {"A=a1", "B=bx"}, 2, "'x' is not a valid integer value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    R().DeleteTree("Software\\Morvanta");
+    PutEntries(R().Backend(), store::kImageSetsKey, {"S="});
+    PutEntries(R().Backend(), ImageSetKey("S"), c.entries);
+    PutNumber(R().Backend(), ImageSetKey("S"), "count", c.count);
+    try {
+      TImageSetList list(R().Backend());
+      ADD_FAILURE() << "loaded";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
+}
+
+TEST_P(CatalogueOnStore, WrongTypedCountReadsAsNoSets) {
+  R().SetRaw(store::kImageSetsKey, "count", SzValue("2"));
+  TImageSetList list(R().Backend());
+  EXPECT_TRUE(list.Sets.empty());
+  EXPECT_EQ(R().GetRaw(store::kImageSetsKey, "count")->kind, RegKind::DWord);
+}
+
+TEST_P(CatalogueOnStore, SaveFollowsTheStoredCounts) {
+  PutCoasts(R().Backend());
+  TImageSetList list(R().Backend());
+  list.SetPictureEnabled(0, 1, true);
+  // A count that shrank since loading: the pictures beyond it are not written.
+  PutNumber(R().Backend(), ImageSetKey("Coasts"), "count", 1);
+  list.Save();
+  EXPECT_EQ(StoredEntries(R().Backend(), ImageSetKey("Coasts")), (Entries{"Dunes*A. Berg=c\\dunes1"}));
+  EXPECT_EQ(TScrRegistry(R().Backend(), ImageSetKey("Coasts")).ScrReadString("2", "?"), "Cliffs=c\\cliffs0");
+  // A count that grew: Save reaches beyond the list in memory.
+  PutNumber(R().Backend(), ImageSetKey("Coasts"), "count", 5);
+  EXPECT_THROW(list.Save(), EListError);
+  PutNumber(R().Backend(), ImageSetKey("Coasts"), "count", 4);
+  PutNumber(R().Backend(), store::kImageSetsKey, "count", 4);
+  try {
+    list.Save();
+    ADD_FAILURE() << "saved";
+  } catch (const EListError& e) {
+    EXPECT_EQ(e.Message(), "List index out of bounds (3)");
+  }
+}
+
+void PutGeneral(RegistryBackend& r) {
+  PutText(r, store::kGeneralKey, "Root", "C:\\Sets\\");
+  PutText(r, store::kGeneralKey, "CurrentImageSet", "Coasts");
+  PutNumber(r, store::kGeneralKey, "PanSpeed", 40);
+  PutNumber(r, store::kGeneralKey, "ImageSpeed", 61);
+  PutNumber(r, store::kGeneralKey, "StretchScr", 5);
+  PutNumber(r, store::kGeneralKey, "ShowCaptions", 0);
+}
+
+TEST_P(SaverExtrasOnStore, ReadsSixValuesAndTheEnabledEntriesUnchanged) {
+  PutGeneral(R().Backend());
+  PutEntries(R().Backend(), ImageSetKey("Coasts"),
+             {"A*c=a1", "B=b0", "", "P*x*y=p_1", "Q=q5", "1"});
+  PutNumber(R().Backend(), ImageSetKey("Coasts"), "count", 7);  // the seventh is missing
+  TExtras extras(R().Backend());
+  extras.ReadRegistry();
+  EXPECT_EQ(extras.Root, "C:\\Sets\\");
+  EXPECT_EQ(extras.CurrentImageSet, "Coasts");
+  EXPECT_EQ(extras.PanSpeed, 40);
+  EXPECT_EQ(extras.ImageSpeed, 61);
+  EXPECT_TRUE(extras.StretchScr);
+  EXPECT_FALSE(extras.ShowCaptions);
+  const Entries expected{"A*c=a1", "P*x*y=p_1", "1"};
+  EXPECT_EQ(extras.EnabledEntries, expected);
+  extras.ReadRegistry();
+  EXPECT_EQ(extras.EnabledEntries, expected);
+  // What the saver does not read stays absent.
+  EXPECT_FALSE(R().GetRaw(store::kGeneralKey, "WallpaperDelay"));
+  EXPECT_FALSE(R().GetRaw(store::kGeneralKey, "Virgin"));
+}
+
+TEST_P(SaverExtrasOnStore, EmptyOrMissingSetGivesNoEntries) {
+  {
+    TExtras extras(R().Backend());
+    extras.EnabledEntries.push_back("stale=s1");
+    extras.ReadRegistry();
+    EXPECT_TRUE(extras.EnabledEntries.empty());
+    EXPECT_FALSE(R().KeyExists(store::kImageSetsKey));
+    // The values read exist afterwards, with their kinds.
+    EXPECT_EQ(R().GetRaw(store::kGeneralKey, "Root")->kind, RegKind::Sz);
+    EXPECT_EQ(R().GetRaw(store::kGeneralKey, "ImageSpeed")->data, DWordValue(0).data);
+  }
+  PutText(R().Backend(), store::kGeneralKey, "CurrentImageSet", "Nowhere");
+  TExtras extras(R().Backend());
+  extras.ReadRegistry();
+  EXPECT_TRUE(extras.EnabledEntries.empty());
+  EXPECT_EQ(R().GetRaw(ImageSetKey("Nowhere"), "count")->data, DWordValue(0).data);
+}
+
+TEST_P(SaverExtrasOnStore, WriteStoresTheSixValuesAndNothingElse) {
+  PutGeneral(R().Backend());
+  PutNumber(R().Backend(), store::kGeneralKey, "WallpaperDelay", 3);
+  PutText(R().Backend(), store::kGeneralKey, "LastWallpaperChange", "01/02/2026");
+  TExtras extras(R().Backend());
+  extras.ReadRegistry();
+  extras.ImageSpeed = 75;
+  extras.PanSpeed = 1;
+  extras.StretchScr = false;
+  extras.ShowCaptions = true;
+  extras.WriteRegistry();
+
+  TScrRegistry general(R().Backend(), store::kGeneralKey);
+  EXPECT_EQ(general.ScrReadString("Root", "?"), "C:\\Sets\\");
+  EXPECT_EQ(general.ScrReadString("CurrentImageSet", "?"), "Coasts");
+  EXPECT_EQ(R().GetRaw(store::kGeneralKey, "ImageSpeed")->data, DWordValue(75).data);
+  EXPECT_EQ(R().GetRaw(store::kGeneralKey, "PanSpeed")->data, DWordValue(1).data);
+  EXPECT_EQ(R().GetRaw(store::kGeneralKey, "StretchScr")->data, DWordValue(0).data);
+  EXPECT_EQ(R().GetRaw(store::kGeneralKey, "ShowCaptions")->data, DWordValue(1).data);
+  EXPECT_EQ(R().GetRaw(store::kGeneralKey, "WallpaperDelay")->data, DWordValue(3).data);
+  EXPECT_EQ(general.ScrReadString("LastWallpaperChange", "?"), "01/02/2026");
+  EXPECT_FALSE(R().GetRaw(store::kGeneralKey, "Virgin"));
+  EXPECT_FALSE(R().GetRaw(store::kGeneralKey, "NextPicNo"));
+}
+
+}  // namespace
+}  // namespace lumivane
