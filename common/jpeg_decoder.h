@@ -1,0 +1,47 @@
+// JPEG decoding with libjpeg-turbo at full size: best-quality DCT, fancy upsampling, block
+// smoothing. Colour pictures come out as BGR rows, grey-scale pictures as grey rows, CMYK and
+// YCCK pictures converted to BGR. Every libjpeg error ends the decode cleanly; warnings (such as
+// a premature end of the data) keep what was decoded, the rest of the picture filled in by
+// libjpeg. A picture whose header announces more pixels than the budget is refused before any
+// pixel memory is allocated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lumivane {
+
+// 100 million pixels (10000 x 10000, a 12000 x 8000 panorama): the decoder and a whole-picture
+// copy stay well inside a 32-bit program's 2 GB address space.
+inline constexpr std::uint64_t kMaxJpegPixels = 100'000'000;
+
+struct JpegFrame {
+  int width = 0;
+  int height = 0;
+  int components = 0;  // 3: BGR, 1: grey
+};
+
+// Receives the decoded picture row by row, top row first.
+class JpegRowSink {
+ public:
+  virtual ~JpegRowSink() = default;
+  // False refuses the picture: the decode ends without reading pixels.
+  virtual bool Begin(const JpegFrame& frame) = 0;
+  // False stops the decode.
+  virtual bool Row(int y, const std::uint8_t* pixels) = 0;
+};
+
+enum class JpegResult {
+  Ok,
+  CannotOpen,    // missing or unreadable file
+  NotDecodable,  // not a JPEG, corrupt, or a kind libjpeg cannot decode to 8 bits
+  TooLarge,      // beyond the pixel budget
+  Refused,       // the sink refused the picture or stopped the decode
+};
+
+JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink,
+                          std::uint64_t maxPixels = kMaxJpegPixels);
+JpegResult DecodeJpegMemory(const std::uint8_t* data, std::size_t size, JpegRowSink& sink,
+                            std::uint64_t maxPixels = kMaxJpegPixels);
+
+}  // namespace lumivane
