@@ -2,79 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "bmp_writer.h"
+#include "test_files.h"
 #include "wallpaper_bitmap.h"
 
 namespace lumivane {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Fixture(const std::string& name) { return std::string(LUMIVANE_FIXTURES) + "/" + name; }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  std::string data(static_cast<std::size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  in.read(data.data(), static_cast<std::streamsize>(data.size()));
-  return data;
-}
-
-std::uint32_t U32(const std::string& s, std::size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at])) |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 2])) << 16 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 3])) << 24;
-}
-
-struct Bitmap {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  int bits = 0;
-  std::string palette;
-  std::string pixels;  // bottom-up rows, padded to four bytes
-};
-
-Bitmap ReadBmp(const std::string& path) {
-  const std::string file = ReadFile(path);
-  Bitmap b;
-  if (file.size() < 54 || file.compare(0, 2, "BM") != 0) return b;
-  const std::uint32_t offset = U32(file, 10);
-  b.width = static_cast<std::int32_t>(U32(file, 18));
-  b.height = static_cast<std::int32_t>(U32(file, 22));
-  b.bits = static_cast<unsigned char>(file[28]);
-  const std::uint32_t headerEnd = 14 + U32(file, 14);
-  b.palette = file.substr(headerEnd, offset - headerEnd);
-  const std::size_t stride = (static_cast<std::size_t>(b.width) * (b.bits / 8) + 3) & ~std::size_t{3};
-  b.pixels = file.substr(offset, stride * static_cast<std::size_t>(b.height));
-  return b;
-}
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    static int serial = 0;
-    path_ = fs::temp_directory_path() / ("lumivane-jpeg-" + std::to_string(++serial) + "-" +
-                                         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() { fs::remove_all(path_); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
 
 // Our bitmaps have djpeg's pixels: same library, same settings, same conversions.
 TEST(JpegToBitmap, PixelsEqualDjpegs) {
@@ -104,7 +40,7 @@ TEST(JpegToBitmap, PixelsEqualDjpegs) {
     if (c.bits == 8) {
       EXPECT_EQ(ours.palette.substr(0, 1024), reference.palette.substr(0, 1024));
     }
-    EXPECT_EQ(ReadFile(out).size(), BmpLayoutFor({ours.width, ours.height, c.bits / 8}).fileSize);
+    EXPECT_EQ(ReadWholeFile(out).size(), BmpLayoutFor({ours.width, ours.height, c.bits / 8}).fileSize);
   }
 }
 
@@ -141,7 +77,7 @@ class CountingSink : public JpegRowSink {
 };
 
 TEST(JpegDecoder, HugeAnnouncedSizeIsRefusedBeforeAnyPixel) {
-  const std::string colour = ReadFile(Fixture("colour.jpg"));
+  const std::string colour = ReadWholeFile(Fixture("colour.jpg"));
   struct Case {
     int width;
     int height;
@@ -186,24 +122,22 @@ TEST(JpegDecoder, ReportsWhatKindOfFailure) {
 TEST(JpegToBitmap, FailureLeavesTheOldBitmapWholeAndNoLitter) {
   ScratchFolder folder;
   const std::string bomb = folder.File("bomb.jpg");
-  std::ofstream(bomb, std::ios::binary) << WithAnnouncedSize(ReadFile(Fixture("colour.jpg")), 65500, 65500);
+  std::ofstream(bomb, std::ios::binary) << WithAnnouncedSize(ReadWholeFile(Fixture("colour.jpg")), 65500, 65500);
   const std::string bitmap = folder.File("Lumivane.bmp");
   ASSERT_TRUE(SaveJpegAsBitmap(Fixture("colour.jpg"), bitmap));
-  const std::string before = ReadFile(bitmap);
+  const std::string before = ReadWholeFile(bitmap);
 
   for (const std::string& picture :
        {Fixture("missing.jpg"), Fixture("empty.jpg"), Fixture("not_a_jpeg.jpg"),
         Fixture("twelve_bit.jpg"), bomb}) {
     SCOPED_TRACE(picture);
     EXPECT_FALSE(SaveJpegAsBitmap(picture, bitmap));
-    EXPECT_EQ(ReadFile(bitmap), before);
+    EXPECT_EQ(ReadWholeFile(bitmap), before);
   }
   // A folder that cannot be written to.
   EXPECT_FALSE(SaveJpegAsBitmap(Fixture("colour.jpg"), folder.File("no such folder/Lumivane.bmp")));
   const std::vector<std::string> expected{"Lumivane.bmp", "bomb.jpg"};
-  std::vector<std::string> names = folder.Names();
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, expected);
+  EXPECT_EQ(folder.Names(), expected);
 
   // A new picture replaces the old bitmap.
   ASSERT_TRUE(SaveJpegAsBitmap(Fixture("grey.jpg"), bitmap));

@@ -1,0 +1,17 @@
+#include "exception_box.h"
+
+#include <windows.h>
+
+namespace lumivane {
+
+std::string ExceptionBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+void ShowExceptionBox(const std::string& title, const std::string& message) {
+  MessageBoxA(GetActiveWindow(), ExceptionBoxText(message).c_str(), title.c_str(),
+              MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+}
+
+}  // namespace lumivane

@@ -1,0 +1,26 @@
+// Lumivane_wpr: the wallpaper changer. No window, no arguments; it always ends with exit code 0.
+#include <windows.h>
+
+#include "exception_box.h"
+#include "exceptions.h"
+#include "registry_win32.h"
+#include "system_settings_win32.h"
+#include "wallpaper_rotation.h"
+
+namespace {
+const char* const kTitle = "Lumivane_wpr";
+}
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const lumivane::CivilDate today{now.wYear, now.wMonth, now.wDay};
+  try {
+    lumivane::RunWallpaperRotation(lumivane::CurrentUserRegistry(), lumivane::CurrentSystemSettings(), today);
+  } catch (const lumivane::Exception& e) {
+    lumivane::ShowExceptionBox(kTitle, e.Message());
+  } catch (const std::exception& e) {
+    lumivane::ShowExceptionBox(kTitle, e.what());
+  }
+  return 0;
+}

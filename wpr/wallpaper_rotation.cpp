@@ -1,0 +1,67 @@
+#include "wallpaper_rotation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "due_test.h"
+#include "encodings.h"
+#include "entries.h"
+#include "exceptions.h"
+#include "scr_registry.h"
+#include "store_layout.h"
+#include "wallpaper_bitmap.h"
+
+namespace lumivane {
+
+namespace {
+
+// The stored day of the last change. The value's own default, written before any change was
+// made, is 1 January 2000 whatever the format (in a year-first format its text would otherwise
+// not be a date, and every run would fail).
+double LastChangeDay(const std::string& text, const std::string& format, int currentYear) {
+  if (text == store::kLastWallpaperChangeDefault) {
+    return static_cast<double>(DaysFromCivil({2000, 1, 1}));
+  }
+  if (auto day = ParseShortDateTime(text, format, currentYear)) return *day;
+  throw EConvertError::InvalidDateTime(text);
+}
+
+}  // namespace
+
+void RunWallpaperRotation(RegistryBackend& registry, SystemSettings& system, const CivilDate& today) {
+  if (system.ReadProfileString("Desktop", "Wallpaper", store::kNoWallpaper).rfind('(', 0) == 0) return;
+
+  TScrRegistry general(registry, store::kGeneralKey);
+  const std::string last = general.ScrReadString(store::kLastWallpaperChange, store::kLastWallpaperChangeDefault);
+  const std::string root = general.ScrReadString(store::kRoot, "");
+  const std::string set = general.ScrReadString(store::kCurrentImageSet, "");
+  const std::optional<int> period = WallpaperPeriodDays(general.ScrReadInteger(store::kWallpaperDelay, 0));
+  if (!period) return;
+
+  const std::string windowsDirectory = system.WindowsDirectory();
+
+  std::vector<std::string> eligible;
+  if (!set.empty()) {
+    TScrRegistry setKey(registry, store::ImageSetKey(set));
+    const int count = setKey.ScrReadInteger(store::kCount, 0);
+    for (int n = 1; n <= count; ++n) {
+      const std::string entry = setKey.ScrReadString(store::EntryName(n), "");
+      if (WallpaperTakesEntry(entry)) eligible.push_back(PicturePath(root, SplitPicEntry(entry).filePart));
+    }
+  }
+  if (eligible.empty()) return;
+
+  const std::string format = system.ShortDateFormat();
+  const long long day = DaysFromCivil(today);
+  if (!WallpaperDue(day, LastChangeDay(last, format, today.year), *period)) return;
+
+  int next = general.ScrReadInteger(store::kNextPicNo, 0);
+  if (next > static_cast<int>(eligible.size()) || next < 1) next = 1;
+  general.ScrWriteInteger(store::kNextPicNo, next + 1);
+  general.ScrWriteString(store::kLastWallpaperChange, FormatShortDate(today, format));
+  WriteWallpaperBitmap(system, eligible[static_cast<std::size_t>(next - 1)],
+                       WallpaperBitmapPath(windowsDirectory));
+}
+
+}  // namespace lumivane
