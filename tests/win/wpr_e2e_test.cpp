@@ -1,0 +1,218 @@
+// The built Lumivane_wpr.exe against Wine's real registry, win.ini, regional settings and
+// Windows directory.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "registry_values_kept.h"
+#include "run_program.h"
+#include "store_layout.h"
+#include "test_files.h"
+
+namespace lumivane {
+namespace {
+
+std::string WindowsDirectory() {
+  char dir[MAX_PATH] = {};
+  GetWindowsDirectoryA(dir, MAX_PATH);
+  return dir;
+}
+
+std::string Wallpaper() {
+  char value[MAX_PATH] = {};
+  GetProfileStringA("Desktop", "Wallpaper", "(None)", value, MAX_PATH);
+  return value;
+}
+
+void SetWallpaper(const std::string& path) {
+  std::string buffer = path;
+  SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
+}
+
+// The user's short date for today plus a number of days, as Windows itself writes it.
+std::string ShortDate(int daysFromToday) {
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  FILETIME ft;
+  SystemTimeToFileTime(&st, &ft);
+  ULARGE_INTEGER t{{ft.dwLowDateTime, ft.dwHighDateTime}};
+  t.QuadPart += static_cast<long long>(daysFromToday) * 864000000000LL;
+  ft = {t.LowPart, t.HighPart};
+  FileTimeToSystemTime(&ft, &st);
+  char text[80] = {};
+  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, text, sizeof text);
+  return text;
+}
+
+class WallpaperChanger : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char format[80] = {};
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, format, sizeof format);
+    oldFormat_ = format;
+    oldWallpaper_ = Wallpaper();
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
+    DeleteFileA(bitmap_.c_str());
+    SetFormat("dd.MM.yyyy");
+    SetWallpaper("C:\\users\\Public\\photo.bmp");
+    Put(store::kGeneralKey, "Root", FixtureRoot());
+    Put(store::kGeneralKey, "CurrentImageSet", "Shore");
+    PutEntries({"Off=colour0", "Colour*c=colour1", "Pano=colour_1", "", "Grey=grey1", "Odd=odd_width1"});
+  }
+  void TearDown() override {
+    SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, oldFormat_.c_str());
+    SetWallpaper(oldWallpaper_);
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
+    DeleteFileA(bitmap_.c_str());
+  }
+
+  static void SetFormat(const char* format) {
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, format));
+  }
+  static HKEY Key(const std::string& path) {
+    HKEY key = nullptr;
+    RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    return key;
+  }
+  static void Put(const std::string& path, const std::string& name, const std::string& text) {
+    HKEY key = Key(path);
+    RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>(text.size() + 1));
+    RegCloseKey(key);
+  }
+  static void Put(const std::string& path, const std::string& name, DWORD number) {
+    HKEY key = Key(path);
+    RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
+    RegCloseKey(key);
+  }
+  static void PutEntries(const std::vector<std::string>& entries) {
+    const std::string key = store::ImageSetKey("Shore");
+    Put(key, "count", static_cast<DWORD>(entries.size()));
+    for (std::size_t i = 0; i < entries.size(); ++i) Put(key, std::to_string(i + 1), entries[i]);
+  }
+  // The value's kind and its text or number; kind 0 when it is missing.
+  static std::pair<DWORD, std::string> Get(const std::string& name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, store::kGeneralKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return {0, ""};
+    BYTE data[512] = {};
+    DWORD size = sizeof data;
+    DWORD type = 0;
+    const LONG rc = RegQueryValueExA(key, name.c_str(), nullptr, &type, data, &size);
+    RegCloseKey(key);
+    if (rc != ERROR_SUCCESS) return {0, ""};
+    if (type == REG_DWORD) return {type, std::to_string(static_cast<LONG>(*reinterpret_cast<DWORD*>(data)))};
+    return {type, reinterpret_cast<char*>(data)};
+  }
+
+  ProgramRun Run() {
+    ProgramRun run = RunProgram("\"" LUMIVANE_WPR "\"");
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0u);
+    return run;
+  }
+  // Which fixture the wallpaper bitmap shows.
+  std::string Shown() const {
+    const Bitmap b = ReadBmp(bitmap_);
+    for (const char* name : {"colour", "grey", "odd_width"}) {
+      const Bitmap reference = ReadBmp(Fixture(std::string(name) + ".ref.bmp"));
+      if (b.width == reference.width && b.bits == reference.bits && b.pixels == reference.pixels) return name;
+    }
+    return b.width == 0 ? "none" : "other";
+  }
+
+  const std::string bitmap_ = WindowsDirectory() + "\\Lumivane.bmp";
+  std::string oldFormat_;
+  std::string oldWallpaper_;
+};
+
+using V = std::pair<DWORD, std::string>;
+
+TEST_F(WallpaperChanger, RotatesThroughTheEligiblePicturesAndWrapsAround) {
+  const std::string today = ShortDate(0);
+  const char* const expected[] = {"colour", "grey", "odd_width", "colour"};
+  const char* const next[] = {"2", "3", "4", "2"};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const ProgramRun run = Run();
+    EXPECT_EQ(run.boxTitle, "");
+    EXPECT_EQ(Shown(), expected[i]);
+    EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, next[i]));
+    EXPECT_EQ(Get("LastWallpaperChange"), V(REG_SZ, today));
+    EXPECT_EQ(Wallpaper(), bitmap_);
+  }
+  EXPECT_EQ(Get("WallpaperDelay"), V(REG_DWORD, "0"));
+  // Windows itself reads the bitmap.
+  HANDLE image = LoadImageA(nullptr, bitmap_.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+  ASSERT_NE(image, nullptr);
+  BITMAP info{};
+  GetObjectA(image, sizeof info, &info);
+  EXPECT_EQ(info.bmWidth, 227);
+  EXPECT_EQ(info.bmHeight, 149);
+  DeleteObject(image);
+}
+
+TEST_F(WallpaperChanger, WaitsForThePeriodInTheUsersDateFormat) {
+  for (const char* format : {"dd.MM.yyyy", "M/d/yyyy"}) {
+    SCOPED_TRACE(format);
+    SetFormat(format);
+    Put(store::kGeneralKey, "WallpaperDelay", 1);
+    Put(store::kGeneralKey, "NextPicNo", 2);
+    Put(store::kGeneralKey, "LastWallpaperChange", ShortDate(0));
+    Run();
+    EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "2"));
+    Put(store::kGeneralKey, "LastWallpaperChange", ShortDate(-1));
+    Run();
+    EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "3"));
+    EXPECT_EQ(Get("LastWallpaperChange"), V(REG_SZ, ShortDate(0)));
+    EXPECT_EQ(Shown(), "grey");
+  }
+  // Weeks: 7 means seven days.
+  Put(store::kGeneralKey, "WallpaperDelay", 7);
+  Put(store::kGeneralKey, "LastWallpaperChange", ShortDate(-6));
+  Run();
+  EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "3"));
+  Put(store::kGeneralKey, "LastWallpaperChange", ShortDate(-7));
+  Run();
+  EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "4"));
+}
+
+TEST_F(WallpaperChanger, DoesNothingWithoutAWallpaperOrWhenNeverAsked) {
+  SetWallpaper("(None)");
+  Run();
+  EXPECT_EQ(Get("Root"), V(REG_SZ, FixtureRoot()));
+  EXPECT_EQ(Get("LastWallpaperChange").first, 0u);
+  EXPECT_EQ(Get("WallpaperDelay").first, 0u);
+  EXPECT_EQ(Shown(), "none");
+
+  SetWallpaper("C:\\users\\Public\\photo.bmp");
+  for (DWORD delay : {static_cast<DWORD>(-1), DWORD{11}}) {
+    Put(store::kGeneralKey, "WallpaperDelay", delay);
+    Run();
+    EXPECT_EQ(Get("LastWallpaperChange"), V(REG_SZ, "01/01/2000"));
+    EXPECT_EQ(Get("NextPicNo").first, 0u);
+    EXPECT_EQ(Shown(), "none");
+    EXPECT_EQ(Wallpaper(), "C:\\users\\Public\\photo.bmp");
+  }
+}
+
+TEST_F(WallpaperChanger, StoredDayThatIsNotADateShowsTheErrorBoxAndChangesNothing) {
+  Put(store::kGeneralKey, "LastWallpaperChange", "garbage");
+  Put(store::kGeneralKey, "NextPicNo", 2);
+  const ProgramRun run = Run();
+  EXPECT_EQ(run.boxTitle, "Lumivane_wpr");
+  EXPECT_EQ(run.boxText, "'garbage' is not a valid date and time.");
+  EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "2"));
+  EXPECT_EQ(Get("LastWallpaperChange"), V(REG_SZ, "garbage"));
+  EXPECT_EQ(Shown(), "none");
+}
+
+TEST_F(WallpaperChanger, FirstRunInAYearFirstFormatChangesWithoutAnError) {
+  SetFormat("yyyy-MM-dd");
+  const ProgramRun run = Run();
+  EXPECT_EQ(run.boxTitle, "");
+  EXPECT_EQ(Shown(), "colour");
+  EXPECT_EQ(Get("LastWallpaperChange"), V(REG_SZ, ShortDate(0)));
+}
+
+}  // namespace
+}  // namespace lumivane
