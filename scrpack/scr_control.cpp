@@ -1,0 +1,195 @@
+#include "scr_control.h"
+
+#include "application.h"
+#include "scr_general_options.h"
+
+namespace lumivane {
+
+namespace {
+TScrControl* g_control = nullptr;
+constexpr UINT kDispatch = WM_APP + 0x5C;
+}  // namespace
+
+TScrControl* ScrControl() { return g_control; }
+
+// A message-only window through which the dispatch is posted into the message loop.
+class TScrControl::Messenger : public Window {
+ public:
+  explicit Messenger(TScrControl& control) : control_(control) {
+    WindowArgs args;
+    args.caption = "ScrControl";
+    args.style = 0;
+    args.parent = HWND_MESSAGE;
+    Create(args);
+  }
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kDispatch) {
+      control_.Execute();
+      return 0;
+    }
+    return Window::WndProc(message, wParam, lParam);
+  }
+
+ private:
+  TScrControl& control_;
+};
+
+// The child window that the pack puts into the given preview window. When that window destroys
+// it, the saver is hidden and the run ends.
+class TScrControl::PreviewHost : public Window {
+ public:
+  PreviewHost(HWND parent, std::function<void()> gone) : gone_(std::move(gone)) {
+    RECT r{};
+    GetClientRect(parent, &r);
+    WindowArgs args;
+    args.caption = "ScrPreviewHost";
+    args.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    args.parent = parent;
+    args.left = 0;
+    args.top = 0;
+    args.width = r.right;
+    args.height = r.bottom;
+    Create(args);
+  }
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_ERASEBKGND) return 1;
+    return Window::WndProc(message, wParam, lParam);
+  }
+  void OnDestroyed() override {
+    if (gone_) gone_();
+  }
+
+ private:
+  std::function<void()> gone_;
+};
+
+TScrControl::TScrControl(RegistryBackend& registry)
+    : registry_(registry), command_(ParseScrCommandLine(ArgumentsOf(GetCommandLineA()))) {
+  SetScrMode(command_.mode);
+  g_control = this;
+}
+
+TScrControl::~TScrControl() {
+  dialog_.reset();
+  saver_.reset();
+  host_.reset();
+  messenger_.reset();
+  if (g_control == this) g_control = nullptr;
+}
+
+void TScrControl::Loaded() {
+  if (!AutoExecute) return;
+  TScrGeneralOptions options;
+  options.Read(registry_);  // writes defaults for absent options
+  messenger_ = std::make_unique<Messenger>(*this);
+  PostMessageA(messenger_->Handle(), kDispatch, 0, 0);
+}
+
+void TScrControl::Report(const char* text) {
+  OutputDebugStringA((std::string("ScrControl: ") + text + "\n").c_str());
+}
+
+void TScrControl::Execute() {
+  command_ = ParseScrCommandLine(ArgumentsOf(GetCommandLineA()));
+  SetScrMode(command_.mode);
+  const HWND given = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(command_.handle));
+  switch (command_.mode) {
+    case smSFull:
+      RunFullScreen();
+      return;
+    case smSPMain: {
+      HWND parent = nullptr;
+      if (command_.window == ScrWindowArg::ScrPrev) {
+        HWND scrprev = FindWindowA("Scrprev", nullptr);
+        parent = scrprev != nullptr ? GetWindow(scrprev, GW_CHILD) : nullptr;
+        if (parent == nullptr) {
+          MessageBoxA(nullptr, "Could not find ScrPrev for preview", "Error", MB_OK | MB_ICONERROR);
+          Application.Terminate();
+          return;
+        }
+      } else if (command_.handle != 0 && IsWindow(given)) {
+        parent = given;
+      }
+      if (parent == nullptr) {
+        Report("the preview window does not exist");
+        Application.Terminate();
+        return;
+      }
+      RunPreview(parent);
+      return;
+    }
+    case smCRegular: {
+      HWND owner = nullptr;
+      if (command_.window == ScrWindowArg::Foreground) owner = GetForegroundWindow();
+      if (command_.window == ScrWindowArg::HandleOrForeground) {
+        owner = command_.handle != 0 && IsWindow(given) ? given : GetForegroundWindow();
+      }
+      RunConfig(owner);
+      return;
+    }
+    case smPasswordChange:
+      // The system keeps the screen-saver password with the user's account: nothing to change here.
+      Application.Terminate();
+      return;
+    default:
+      Application.Terminate();
+      return;
+  }
+}
+
+void TScrControl::RunFullScreen() {
+  SetNextScrPlacement({ScrPlacement::FullScreen, nullptr});
+  saver_ = DoSaver ? DoSaver() : nullptr;
+  if (!saver_ || saver_->Handle() == nullptr) {
+    Report("no saver window");
+    Application.Terminate();
+    return;
+  }
+  BOOL previous = FALSE;
+  SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, TRUE, &previous, 0);
+  saver_->OnEnded = [] {
+    BOOL was = FALSE;
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, FALSE, &was, 0);
+    Application.Terminate();
+  };
+  ShowWindow(saver_->Handle(), SW_SHOW);
+  SetForegroundWindow(saver_->Handle());
+  SetFocus(saver_->Handle());
+}
+
+void TScrControl::RunPreview(HWND parent) {
+  host_ = std::make_unique<PreviewHost>(parent, [this] {
+    if (saver_ && saver_->Handle() != nullptr) ShowWindow(saver_->Handle(), SW_HIDE);
+    Application.Terminate();
+  });
+  if (host_->Handle() == nullptr) {
+    Report("cannot create the preview host");
+    Application.Terminate();
+    return;
+  }
+  SetNextScrPlacement({ScrPlacement::Hosted, host_->Handle()});
+  saver_ = DoSaver ? DoSaver() : nullptr;
+  if (!saver_ || saver_->Handle() == nullptr) {
+    Report("no saver window");
+    Application.Terminate();
+    return;
+  }
+  ShowWindow(saver_->Handle(), SW_SHOW);
+}
+
+void TScrControl::RunConfig(HWND owner) {
+  dialog_ = DoConfig ? DoConfig() : nullptr;
+  if (!dialog_) {
+    Report("no configuration dialog");
+    Application.Terminate();
+    return;
+  }
+  dialog_->ShowModal(owner);
+  Application.Terminate();
+}
+
+}  // namespace lumivane

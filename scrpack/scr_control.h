@@ -1,0 +1,61 @@
+// TScrControl: the pack's control component on the program's invisible main form. It reads the
+// command line when it is constructed (ScrMode() is valid from then on), and once its form has
+// loaded it makes sure the general options exist and posts itself the dispatch, which then runs
+// inside the message loop: it asks the program for a saver window, a configuration dialog or a
+// settings object through its hooks, places them, and ends the run when they go.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "registry_backend.h"
+#include "scr_command_line.h"
+#include "scr_dialog.h"
+#include "scr_extra_settings.h"
+#include "scr_form.h"
+#include "window.h"
+
+namespace lumivane {
+
+class TScrControl {
+ public:
+  explicit TScrControl(RegistryBackend& registry);
+  ~TScrControl();
+  TScrControl(const TScrControl&) = delete;
+  TScrControl& operator=(const TScrControl&) = delete;
+
+  std::function<std::unique_ptr<TScrForm>()> DoSaver;
+  std::function<std::unique_ptr<TScrDialog>()> DoConfig;
+  std::function<std::unique_ptr<TScrExtraSettings>()> DoExtras;
+  bool AutoExecute = true;
+
+  // The owning form has finished loading.
+  void Loaded();
+  // Runs the mode of the command line.
+  void Execute();
+
+  RegistryBackend& Registry() { return registry_; }
+  const ScrCommand& Command() const { return command_; }
+
+ private:
+  class Messenger;
+  class PreviewHost;
+
+  void RunFullScreen();
+  void RunPreview(HWND parent);
+  void RunConfig(HWND owner);
+  static void Report(const char* text);
+
+  RegistryBackend& registry_;
+  ScrCommand command_;
+  std::unique_ptr<Messenger> messenger_;
+  std::unique_ptr<PreviewHost> host_;
+  std::unique_ptr<TScrForm> saver_;
+  std::unique_ptr<TScrDialog> dialog_;
+};
+
+// The control component of this program, or nothing before it is constructed.
+TScrControl* ScrControl();
+
+}  // namespace lumivane

@@ -1,0 +1,97 @@
+#include "scr_form.h"
+
+#include <cstdlib>
+
+#include "scr_settings.h"
+
+namespace lumivane {
+
+namespace {
+ScrPlacement g_next;
+}
+
+void SetNextScrPlacement(const ScrPlacement& placement) { g_next = placement; }
+
+TScrForm::TScrForm() : placement_(g_next) {
+  g_next = ScrPlacement{};
+  GetCursorPos(&start_);
+  WindowArgs args;
+  args.caption = "SaverForm";
+  switch (placement_.kind) {
+    case ScrPlacement::FullScreen:
+      args.style = WS_POPUP;
+      args.exStyle = WS_EX_TOPMOST;
+      args.left = 0;
+      args.top = 0;
+      args.width = GetSystemMetrics(SM_CXSCREEN);
+      args.height = GetSystemMetrics(SM_CYSCREEN);
+      break;
+    case ScrPlacement::Hosted: {
+      RECT r{};
+      GetClientRect(placement_.host, &r);
+      args.style = WS_CHILD;
+      args.parent = placement_.host;
+      args.left = 0;
+      args.top = 0;
+      args.width = r.right;
+      args.height = r.bottom;
+      break;
+    }
+    case ScrPlacement::Normal:
+      args.style = WS_POPUP;
+      args.left = 0;
+      args.top = 0;
+      args.width = 640;
+      args.height = 480;
+      break;
+  }
+  CreateForm(args);
+}
+
+TScrForm::~TScrForm() { Destroy(); }
+
+bool TScrForm::MovedBeyondThreshold(LPARAM) const {
+  POINT now;
+  GetCursorPos(&now);
+  const int threshold = settings_ != nullptr ? settings_->Options.MouseThreshold : TScrGeneralOptions{}.MouseThreshold;
+  return std::abs(now.x - start_.x) > threshold || std::abs(now.y - start_.y) > threshold;
+}
+
+LRESULT TScrForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsFullScreen()) {
+    switch (message) {
+      case WM_SETCURSOR:
+        SetCursor(nullptr);
+        return TRUE;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+      case WM_XBUTTONDOWN:
+        Close();
+        return 0;
+      case WM_MOUSEMOVE:
+        if (MovedBeyondThreshold(lParam)) Close();
+        return 0;
+      case WM_ACTIVATEAPP:
+        if (wParam == FALSE) Close();
+        return 0;
+      case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_SCREENSAVE || (wParam & 0xFFF0) == SC_MONITORPOWER) return 0;
+        break;
+      case WM_CLOSE:
+        Close();
+        return 0;
+      default:
+        break;
+    }
+  }
+  return TForm::WndProc(message, wParam, lParam);
+}
+
+void TScrForm::OnDestroyed() {
+  if (OnEnded) OnEnded();
+}
+
+}  // namespace lumivane

@@ -1,0 +1,21 @@
+// A font as the canvas uses it: name, size in points, colour and style.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace lumivane {
+
+struct TFont {
+  std::string Name = "Arial";
+  int Size = 8;  // points
+  COLORREF Color = RGB(0, 0, 0);
+  bool Bold = false;
+  bool Italic = false;
+
+  // The GDI font for a device with the given pixels per inch. The caller deletes it.
+  HFONT CreateHandle(int pixelsPerInch) const;
+};
+
+}  // namespace lumivane
