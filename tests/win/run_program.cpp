@@ -38,6 +38,56 @@ BOOL CALLBACK FindStaticText(HWND child, LPARAM param) {
 
 }  // namespace
 
+ChildProcess::ChildProcess(const std::string& commandLine) {
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  std::string line = commandLine;
+  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    process_ = pi.hProcess;
+    id_ = pi.dwProcessId;
+    CloseHandle(pi.hThread);
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  if (process_ == nullptr) return;
+  if (WaitForSingleObject(process_, 0) != WAIT_OBJECT_0) {
+    TerminateProcess(process_, 99);
+    WaitForSingleObject(process_, 5000);
+  }
+  CloseHandle(process_);
+}
+
+bool ChildProcess::WaitForExit(unsigned timeoutMs) {
+  if (process_ == nullptr) return true;
+  const DWORD start = GetTickCount();
+  HANDLE handle = process_;
+  for (;;) {
+    const DWORD waited = GetTickCount() - start;
+    if (waited >= timeoutMs) return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
+    const DWORD r = MsgWaitForMultipleObjects(1, &handle, FALSE, timeoutMs - waited, QS_ALLINPUT);
+    if (r == WAIT_OBJECT_0) return true;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+}
+
+unsigned long ChildProcess::ExitCode() const {
+  DWORD code = 0;
+  if (process_ != nullptr) GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+void* ChildProcess::VisibleWindow() const {
+  Search search{id_, nullptr};
+  EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
+  return search.window;
+}
+
 ProgramRun RunProgram(const std::string& commandLine, unsigned timeoutMs) {
   ProgramRun run;
   STARTUPINFOA si{};

@@ -16,4 +16,26 @@ struct ProgramRun {
 
 ProgramRun RunProgram(const std::string& commandLine, unsigned timeoutMs = 20000);
 
+// A program started by a test and watched while it runs; killed if it is still running when
+// the object goes.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::string& commandLine);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool Started() const { return process_ != nullptr; }
+  // Handles this thread's messages while it waits; true when the program has ended.
+  bool WaitForExit(unsigned timeoutMs);
+  unsigned long ExitCode() const;
+  // A visible top-level window of the program, or nothing.
+  void* VisibleWindow() const;
+  unsigned long Id() const { return id_; }
+
+ private:
+  void* process_ = nullptr;
+  unsigned long id_ = 0;
+};
+
 }  // namespace lumivane

@@ -1,0 +1,198 @@
+// The built Lumivane.scr, started as the system starts it, on the virtual display.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "message_wait.h"
+#include "run_program.h"
+#include "store_layout.h"
+#include "test_files.h"
+
+namespace lumivane {
+namespace {
+
+const std::string kSaver = "\"" LUMIVANE_SCR "\"";
+
+void PutText(const std::string& path, const std::string& name, const std::string& text) {
+  HKEY key = nullptr;
+  RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                 static_cast<DWORD>(text.size() + 1));
+  RegCloseKey(key);
+}
+
+void PutNumber(const std::string& path, const std::string& name, DWORD number) {
+  HKEY key = nullptr;
+  RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
+  RegCloseKey(key);
+}
+
+DWORD KindOf(const std::string& path, const std::string& name) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+  DWORD type = 0;
+  const LONG rc = RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, nullptr);
+  RegCloseKey(key);
+  return rc == ERROR_SUCCESS ? type : 0;
+}
+
+COLORREF ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+bool IsRed(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) < 60 && GetBValue(c) < 60; }
+
+class SaverRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
+    PutText(store::kGeneralKey, "Root", FixtureRoot());
+    PutText(store::kGeneralKey, "CurrentImageSet", "Colours");
+    PutNumber(store::kGeneralKey, "ImageSpeed", 59);
+    const std::string set = store::ImageSetKey("Colours");
+    PutNumber(set, "count", 3);
+    PutText(set, "1", "Off=blue0");
+    PutText(set, "2", "Red*Painted=red1");
+    PutText(set, "3", "Blue=blue1");
+  }
+  void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta"); }
+
+  // Starts the full-screen saver and waits until its first picture is on the screen.
+  HWND StartFullScreen(ChildProcess& saver) {
+    const int cx = GetSystemMetrics(SM_CXSCREEN);
+    const int cy = GetSystemMetrics(SM_CYSCREEN);
+    HWND window = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+          window = static_cast<HWND>(saver.VisibleWindow());
+          return window != nullptr && IsRed(ScreenPixel(cx / 2, cy / 2));
+        },
+        15000));
+    return window;
+  }
+};
+
+TEST_F(SaverRun, FullScreenShowsTheFirstEnabledPictureAndInputClosesIt) {
+  struct Input {
+    const char* what;
+    std::function<void(HWND)> send;
+  } const inputs[] = {
+      {"a key", [](HWND w) { PostMessageA(w, WM_KEYDOWN, VK_CONTROL, 0); }},
+      {"a right click", [](HWND w) { PostMessageA(w, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5)); }},
+      {"a mouse movement", [](HWND) {
+         POINT p;
+         GetCursorPos(&p);
+         SetCursorPos(p.x > 300 ? p.x - 200 : p.x + 200, p.y > 300 ? p.y - 200 : p.y + 200);
+       }},
+  };
+  for (const Input& input : inputs) {
+    SCOPED_TRACE(input.what);
+    ChildProcess saver(kSaver + " /s");
+    ASSERT_TRUE(saver.Started());
+    HWND window = StartFullScreen(saver);
+    ASSERT_NE(window, nullptr);
+    RECT r;
+    GetWindowRect(window, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_FALSE(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION);
+    // Still running a moment later: nothing but input closes it.
+    EXPECT_FALSE(saver.WaitForExit(300));
+    input.send(window);
+    EXPECT_TRUE(saver.WaitForExit(10000));
+    EXPECT_EQ(saver.ExitCode(), 0u);
+  }
+  // The values the saver read exist now, with their kinds.
+  for (const char* name : {"PanSpeed", "ImageSpeed", "StretchScr", "ShowCaptions"}) {
+    EXPECT_EQ(KindOf(store::kGeneralKey, name), static_cast<DWORD>(REG_DWORD)) << name;
+  }
+  EXPECT_EQ(KindOf(store::kGeneralKey, "Root"), static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(KindOf("Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers", "Mouse Threshold"),
+            static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(KindOf(store::kGeneralKey, "WallpaperDelay"), 0u);
+}
+
+TEST_F(SaverRun, ArgumentsItDoesNotAcceptEndTheRunAtOnceWithoutAWindow) {
+  for (const char* arguments : {" /x", " /p 0", " /p 123456789", " -p", " /q:99"}) {
+    SCOPED_TRACE(arguments);
+    ChildProcess saver(kSaver + arguments);
+    bool windowSeen = false;
+    const bool ended = PumpUntil(
+        [&] {
+          windowSeen = windowSeen || saver.VisibleWindow() != nullptr;
+          return saver.WaitForExit(0);
+        },
+        10000);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(windowSeen);
+    EXPECT_EQ(saver.ExitCode(), 0u);
+  }
+}
+
+class PreviewHost {
+ public:
+  PreviewHost() {
+    WNDCLASSA wc{};  // registered once; later registrations fail harmlessly
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "LumivaneTestPreview";
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    RegisterClassA(&wc);
+    window = CreateWindowExA(WS_EX_NOACTIVATE, "LumivaneTestPreview", "Preview", WS_POPUP | WS_CLIPCHILDREN,
+                             200, 150, 240, 180, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+  }
+  ~PreviewHost() {
+    if (IsWindow(window)) DestroyWindow(window);
+  }
+  HWND window;
+};
+
+// Wine does not put on the screen what a child window draws inside a window of another
+// process, so the drawing of a hosted saver is checked in process (saver_form_test); here the
+// hosting itself and the end of the run.
+TEST_F(SaverRun, PreviewLivesInsideTheGivenWindowAndEndsWhenItGoes) {
+  for (const char* form : {" /p %llu", " /l:%llu", " -P::0x%llx"}) {
+    SCOPED_TRACE(form);
+    PreviewHost host;
+    char arguments[64];
+    std::snprintf(arguments, sizeof arguments, form,
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(host.window)));
+    ChildProcess saver(kSaver + arguments);
+    HWND child = nullptr;
+    HWND saverWindow = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+          child = GetWindow(host.window, GW_CHILD);
+          saverWindow = child != nullptr ? GetWindow(child, GW_CHILD) : nullptr;
+          return saverWindow != nullptr && IsWindowVisible(saverWindow);
+        },
+        15000));
+    ASSERT_NE(saverWindow, nullptr);
+    RECT r;
+    GetWindowRect(saverWindow, &r);
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.top, 150);
+    EXPECT_EQ(r.right - r.left, 240);
+    EXPECT_EQ(r.bottom - r.top, 180);
+    EXPECT_EQ(GetWindowLongA(saverWindow, GWL_STYLE) & (WS_CAPTION | WS_BORDER | WS_CHILD), WS_CHILD);
+    // Input over a preview changes nothing.
+    PostMessageA(saverWindow, WM_KEYDOWN, VK_SPACE, 0);
+    PostMessageA(saverWindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_FALSE(saver.WaitForExit(500));
+    // The given window goes, and with it the host: the run ends.
+    DestroyWindow(host.window);
+    EXPECT_TRUE(saver.WaitForExit(10000));
+    EXPECT_EQ(saver.ExitCode(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace lumivane
