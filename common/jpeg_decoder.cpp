@@ -72,6 +72,10 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
       break;
   }
 
+  const int denominator = state->sink->ScaleDenominator(static_cast<int>(cinfo->image_width),
+                                                       static_cast<int>(cinfo->image_height));
+  cinfo->scale_num = 1;
+  cinfo->scale_denom = static_cast<unsigned>(denominator == 2 || denominator == 4 || denominator == 8 ? denominator : 1);
   jpeg_calc_output_dimensions(cinfo);
   JpegFrame frame;
   frame.width = static_cast<int>(cinfo->output_width);
@@ -140,7 +144,32 @@ struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 
+// Takes the frame from the header and refuses the pixels.
+class FrameSink : public JpegRowSink {
+ public:
+  bool Begin(const JpegFrame& f) override {
+    frame = f;
+    return false;
+  }
+  bool Row(int, const std::uint8_t*) override { return false; }
+  std::optional<JpegFrame> frame;
+};
+
 }  // namespace
+
+std::optional<JpegFrame> ReadJpegFrame(const std::string& path, std::uint64_t maxPixels) {
+  FrameSink sink;
+  DecodeJpegFile(path, sink, maxPixels);
+  return sink.frame;
+}
+
+int LargestScaleDenominator(int width, int height, int wantedWidth, int wantedHeight) {
+  for (int d : {8, 4, 2}) {
+    // libjpeg rounds a scaled size up.
+    if ((width + d - 1) / d >= wantedWidth && (height + d - 1) / d >= wantedHeight) return d;
+  }
+  return 1;
+}
 
 JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink, std::uint64_t maxPixels) {
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));

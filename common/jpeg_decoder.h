@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lumivane {
@@ -21,10 +22,20 @@ struct JpegFrame {
   int components = 0;  // 3: BGR, 1: grey
 };
 
+// The picture's full size and kind, read from its header alone; nothing when the file cannot be
+// opened, is not a JPEG or is beyond the pixel budget.
+std::optional<JpegFrame> ReadJpegFrame(const std::string& path, std::uint64_t maxPixels = kMaxJpegPixels);
+
+// The largest of 1, 2, 4 and 8 that still decodes width x height to at least the wanted size.
+int LargestScaleDenominator(int width, int height, int wantedWidth, int wantedHeight);
+
 // Receives the decoded picture row by row, top row first.
 class JpegRowSink {
  public:
   virtual ~JpegRowSink() = default;
+  // Given the picture's full size, the denominator of the size to decode at: 1 (full size), 2, 4
+  // or 8, which libjpeg reaches in its DCT at little cost.
+  virtual int ScaleDenominator(int /*width*/, int /*height*/) { return 1; }
   // False refuses the picture: the decode ends without reading pixels.
   virtual bool Begin(const JpegFrame& frame) = 0;
   // False stops the decode.

@@ -1,0 +1,54 @@
+// Brings decoded rows to an exact size, each output pixel the average of the area of the input
+// that it covers (a box filter over fractional areas): shrinking keeps every input pixel's share,
+// with no skipped rows or columns. Rows stream through: only the output and a few rows of sums
+// are held. As a JpegRowSink it also asks libjpeg to decode at the smallest of 1/2, 1/4 or 1/8
+// that is still at least the output size, so that big pictures cost little to shrink.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "jpeg_decoder.h"
+
+namespace lumivane {
+
+// Where the output rows go.
+class ScaledImageTarget {
+ public:
+  virtual ~ScaledImageTarget() = default;
+  // Makes room for the output; false refuses it.
+  virtual bool Begin(int width, int height, int components) = 0;
+  // Row y of the output (top row first), width x components bytes long.
+  virtual std::uint8_t* Row(int y) = 0;
+};
+
+class AreaScaler : public JpegRowSink {
+ public:
+  AreaScaler(int outputWidth, int outputHeight, ScaledImageTarget& target);
+
+  int ScaleDenominator(int width, int height) override;
+  bool Begin(const JpegFrame& frame) override;
+  bool Row(int y, const std::uint8_t* pixels) override;
+
+ private:
+  struct Span {
+    int first;                   // first input index that contributes
+    std::vector<float> weights;  // one per contributing input index, summing to 1
+  };
+  static std::vector<Span> Spans(int input, int output);
+  void Emit(int y);
+
+  int outW_;
+  int outH_;
+  ScaledImageTarget& target_;
+  JpegFrame in_;
+  bool identity_ = false;
+  std::vector<Span> columns_;  // per output column
+  std::vector<Span> rows_;     // per output row
+  std::vector<float> scaledRow_;
+  std::deque<std::vector<float>> pending_;  // sums of the output rows not yet complete
+  int firstPending_ = 0;
+};
+
+}  // namespace lumivane
