@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "application.h"
+#include "caption_layout.h"
 #include "encodings.h"
 #include "entries.h"
-#include "fit_layout.h"
 
 namespace lumivane {
 
@@ -24,6 +25,7 @@ TSaverForm::TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFact
   OnPaint = [this] { FormPaint(); };
   OnResize = [this] { FormResize(); };
   FormResize();
+  FCaptionFont = InstalledFontName({"Arial", "Liberation Sans", "DejaVu Sans", "Tahoma"});
   ImageTimer.OnTimer = [this] { ImageTimerTimer(); };
   ImageTimer.SetInterval(1);
   ImageTimer.SetEnabled(true);
@@ -38,6 +40,7 @@ TSaverForm::~TSaverForm() {
 TExtras& TSaverForm::Extras() const { return *ScrSettings.Extras<TExtras>(); }
 
 void TSaverForm::ClearWindow() {
+  if (Handle() == nullptr) return;
   RECT client{0, 0, ClientWidth(), ClientHeight()};
   Canvas().FillRect(client);
 }
@@ -74,12 +77,89 @@ void TSaverForm::ShowImage(int index) {
 }
 
 void TSaverForm::LayoutImage(const TPicture& picture) {
-  const RECT r = FittedRect(picture.Width(), picture.Height(), ClientWidth(), ClientHeight());
-  PaintBox.SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  PaintBox.Canvas().StretchDraw(RECT{0, 0, PaintBox.Width(), PaintBox.Height()}, picture.Graphic());
+  if (picture.Empty()) return;
+  const PictureLayout layout = LayoutPicture(picture.Width(), picture.Height(), ClientWidth(), ClientHeight(), FScaleX,
+                                             FScaleY, FPanMarked, Extras().StretchScr);
+  if (layout.kind == LayoutKind::Nothing) return;
+  FPanMarked = layout.panMarked;
+  PaintBox.SetBounds(layout.box.left, layout.box.top, layout.box.width, layout.box.height);
+  switch (layout.kind) {
+    case LayoutKind::PanHorizontal:
+      PanHorizontal(picture, layout.fit);
+      return;
+    case LayoutKind::PanVertical:
+      PanVertical(picture, layout.fit);
+      return;
+    default: {
+      TBitmap scaled;
+      picture.DrawInto(scaled, PaintBox.Width(), PaintBox.Height());
+      PaintBox.Canvas().Draw(0, 0, scaled);
+      return;
+    }
+  }
 }
 
-void TSaverForm::FormPaint() {}
+void TSaverForm::PanHorizontal(const TPicture& picture, bool fit) { Pan(picture, fit, LayoutKind::PanHorizontal); }
+
+void TSaverForm::PanVertical(const TPicture& picture, bool fit) { Pan(picture, fit, LayoutKind::PanVertical); }
+
+bool TSaverForm::SleepAndPump(unsigned milliseconds) {
+  Sleep(milliseconds);
+  Application.ProcessMessages();
+  return Visible();
+}
+
+void TSaverForm::Pan(const TPicture& picture, bool fit, LayoutKind direction) {
+  ImageTimer.SetEnabled(false);
+  try {
+    const Size size = PanBitmapSize(direction, fit, picture.Width(), picture.Height(), ClientWidth(), ClientHeight(),
+                                    FScaleX, FScaleY);
+    TBitmap bitmap;
+    picture.DrawInto(bitmap, size.width, size.height);
+    const Box box{PaintBox.Left(), PaintBox.Top(), PaintBox.Width(), PaintBox.Height()};
+    const Offset opening = PanOpening(direction, size, box);
+    PaintBox.Canvas().Draw(opening.x, opening.y, bitmap);
+    FormPaint();
+    bool shown = true;
+    for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(50);
+    const int steps = PanStepCount(direction, size, box);
+    for (int step = 1; step <= steps && shown; ++step) {
+      const double scale = direction == LayoutKind::PanHorizontal ? FScaleX : FScaleY;
+      Sleep(static_cast<unsigned>(PanStepDelay(Extras().PanSpeed, scale)));
+      const Offset at = PanStep(direction, size, box, step);
+      PaintBox.Canvas().Draw(at.x, at.y, bitmap);
+      Application.ProcessMessages();
+      shown = Visible();
+    }
+    for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(25);
+  } catch (...) {
+    // A pan that cannot go on ends here; the slideshow carries on.
+  }
+  ImageTimer.SetEnabled(true);
+}
+
+void TSaverForm::FormPaint() {
+  if (Handle() != nullptr && Extras().ShowCaptions && ScrMode() == smSFull) DrawCaptions(FTitle, FCredits);
+}
+
+void TSaverForm::DrawCaptions(const std::string& title, const std::string& credits) {
+  TCanvas& canvas = Canvas();
+  canvas.Font.Name = FCaptionFont;
+  canvas.Font.Color = RGB(255, 255, 255);
+  canvas.BrushColor = Color;
+  const int cw = ClientWidth();
+  const int ch = ClientHeight();
+  if (!title.empty()) {
+    canvas.Font.Size = TitlePointSize(FScaleY);
+    canvas.Font.Bold = true;
+    canvas.TextOut(CaptionLeft(cw, canvas.TextWidth(title)), CaptionTitleTop(ch), CaptionText(title));
+  }
+  if (!credits.empty()) {
+    canvas.Font.Size = CreditsPointSize(FScaleY);
+    canvas.Font.Bold = false;
+    canvas.TextOut(CaptionLeft(cw, canvas.TextWidth(credits)), CaptionCreditsTop(ch, FScaleY), CaptionText(credits));
+  }
+}
 
 void TSaverForm::ScrSettingsChange(TScrSettings* sender, int changeCode, void*) {
   if (changeCode != 2 || sender == nullptr) return;

@@ -7,6 +7,7 @@
 #include "f_extras.h"
 #include "paint_box.h"
 #include "picture.h"
+#include "picture_layout.h"
 #include "scr_form.h"
 #include "scr_settings.h"
 #include "timer.h"
@@ -38,6 +39,9 @@ class TSaverForm : public TScrForm {
   bool PanMarked() const { return FPanMarked; }
   double ScaleX() const { return FScaleX; }
   double ScaleY() const { return FScaleY; }
+  // The font the captions are drawn in: Arial, or where it is missing a font of the same
+  // measures (Liberation Sans), else DejaVu Sans, else Tahoma.
+  const std::string& CaptionFont() const { return FCaptionFont; }
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -47,6 +51,12 @@ class TSaverForm : public TScrForm {
   void ClearWindow();
   void ShowImage(int index);
   void LayoutImage(const TPicture& picture);
+  void PanHorizontal(const TPicture& picture, bool fit);
+  void PanVertical(const TPicture& picture, bool fit);
+  void Pan(const TPicture& picture, bool fit, LayoutKind direction);
+  // Sleeps, then handles the waiting messages; false when the window has gone meanwhile.
+  bool SleepAndPump(unsigned milliseconds);
+  void DrawCaptions(const std::string& title, const std::string& credits);
 
   int FEntryIndex = -1;
   double FScaleX = 1;
@@ -54,6 +64,7 @@ class TSaverForm : public TScrForm {
   bool FPanMarked = false;
   std::string FTitle;
   std::string FCredits;
+  std::string FCaptionFont;
 };
 
 }  // namespace lumivane

@@ -16,4 +16,27 @@ HFONT TFont::CreateHandle(int pixelsPerInch) const {
   return CreateFontIndirectA(&lf);
 }
 
+namespace {
+int CALLBACK FoundFont(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+}  // namespace
+
+std::string InstalledFontName(std::initializer_list<const char*> names) {
+  HDC screen = GetDC(nullptr);
+  std::string chosen;
+  for (const char* name : names) {
+    chosen = name;
+    LOGFONTA lf{};
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(lf.lfFaceName, name, LF_FACESIZE);
+    bool found = false;
+    EnumFontFamiliesExA(screen, &lf, FoundFont, reinterpret_cast<LPARAM>(&found), 0);
+    if (found) break;
+  }
+  ReleaseDC(nullptr, screen);
+  return chosen;
+}
+
 }  // namespace lumivane

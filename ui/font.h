@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace lumivane {
@@ -17,5 +18,8 @@ struct TFont {
   // The GDI font for a device with the given pixels per inch. The caller deletes it.
   HFONT CreateHandle(int pixelsPerInch) const;
 };
+
+// The first of the names whose font is installed, or the last name when none is.
+std::string InstalledFontName(std::initializer_list<const char*> names);
 
 }  // namespace lumivane

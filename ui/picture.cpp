@@ -1,7 +1,8 @@
 #include "picture.h"
 
-#include <cstring>
+#include <cstdio>
 
+#include "area_scaler.h"
 #include "exceptions.h"
 #include "jpeg_decoder.h"
 #include "text_case.h"
@@ -10,22 +11,16 @@ namespace lumivane {
 
 namespace {
 
-// Decodes straight into the bitmap's rows.
-class BitmapSink : public JpegRowSink {
+class BitmapTarget : public ScaledImageTarget {
  public:
-  explicit BitmapSink(TBitmap& bitmap) : bitmap_(bitmap) {}
-  bool Begin(const JpegFrame& frame) override {
-    bytes_ = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.components);
-    return bitmap_.SetSize(frame.width, frame.height, frame.components == 1 ? 8 : 24);
+  explicit BitmapTarget(TBitmap& bitmap) : bitmap_(bitmap) {}
+  bool Begin(int width, int height, int components) override {
+    return bitmap_.SetSize(width, height, components == 1 ? 8 : 24);
   }
-  bool Row(int y, const std::uint8_t* pixels) override {
-    std::memcpy(bitmap_.ScanLine(y), pixels, bytes_);
-    return true;
-  }
+  std::uint8_t* Row(int y) override { return bitmap_.ScanLine(y); }
 
  private:
   TBitmap& bitmap_;
-  std::size_t bytes_ = 0;
 };
 
 std::string ExtensionOf(const std::string& path) {
@@ -35,23 +30,38 @@ std::string ExtensionOf(const std::string& path) {
   return path.substr(dot);
 }
 
+[[noreturn]] void Fail(const std::string& path) {
+  throw Exception("JPEG error: \"" + path + "\" cannot be read as a picture");
+}
+
 }  // namespace
 
 void TPicture::LoadFromFile(const std::string& path) {
+  width_ = height_ = 0;
   const std::string extension = ExtensionOf(path);
   if (!SameTextIgnoringCase(extension, ".jpg") && !SameTextIgnoringCase(extension, ".jpeg")) {
     throw Exception("Unknown picture file extension (" + extension + ")");
   }
-  BitmapSink sink(bitmap_);
-  switch (DecodeJpegFile(path, sink)) {
-    case JpegResult::Ok:
-      return;
-    case JpegResult::CannotOpen:
-      bitmap_.Clear();
-      throw Exception("Cannot open file \"" + path + "\"");
-    default:
-      bitmap_.Clear();
-      throw Exception("JPEG error: \"" + path + "\" cannot be read as a picture");
+  const auto frame = ReadJpegFrame(path);
+  if (!frame) {
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+      std::fclose(f);
+      Fail(path);
+    }
+    throw Exception("Cannot open file \"" + path + "\"");
+  }
+  path_ = path;
+  width_ = frame->width;
+  height_ = frame->height;
+}
+
+void TPicture::DrawInto(TBitmap& bitmap, int width, int height) const {
+  if (Empty() || width <= 0 || height <= 0) Fail(path_);
+  BitmapTarget target(bitmap);
+  AreaScaler scaler(width, height, target);
+  if (DecodeJpegFile(path_, scaler) != JpegResult::Ok) {
+    bitmap.Clear();
+    Fail(path_);
   }
 }
 

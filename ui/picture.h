@@ -1,6 +1,8 @@
 // A picture loaded from a file, the reader chosen by the file's extension (".jpg" and ".jpeg":
-// JPEG). Loading fails with an exception: an unknown extension, a file that cannot be opened,
-// or one that cannot be decoded.
+// JPEG). Loading reads the picture's size; its pixels are decoded when it is drawn, at the size it
+// is drawn at (libjpeg's DCT scaling, then averaging the area each pixel covers), so that a big
+// picture shown small costs little time and memory. Loading or drawing fails with an exception:
+// an unknown extension, a file that cannot be opened, one that cannot be decoded.
 #pragma once
 
 #include <string>
@@ -12,12 +14,16 @@ namespace lumivane {
 class TPicture {
  public:
   void LoadFromFile(const std::string& path);
-  int Width() const { return bitmap_.Width(); }
-  int Height() const { return bitmap_.Height(); }
-  const TBitmap& Graphic() const { return bitmap_; }
+  bool Empty() const { return width_ == 0; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Makes the bitmap width x height and decodes the whole picture into it.
+  void DrawInto(TBitmap& bitmap, int width, int height) const;
 
  private:
-  TBitmap bitmap_;
+  std::string path_;
+  int width_ = 0;
+  int height_ = 0;
 };
 
 }  // namespace lumivane
