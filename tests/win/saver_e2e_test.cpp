@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "message_wait.h"
 #include "run_program.h"
 #include "store_layout.h"
@@ -45,6 +48,10 @@ COLORREF ScreenPixel(int x, int y) {
 }
 
 bool IsRed(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) < 60 && GetBValue(c) < 60; }
+bool IsGreen(COLORREF c) { return GetGValue(c) > 200 && GetRValue(c) < 60 && GetBValue(c) < 60; }
+bool IsBlue(COLORREF c) { return GetBValue(c) > 200 && GetRValue(c) < 60 && GetGValue(c) < 60; }
+bool IsBlack(COLORREF c) { return GetRValue(c) < 24 && GetGValue(c) < 24 && GetBValue(c) < 24; }
+bool IsWhite(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200; }
 
 class SaverRun : public ::testing::Test {
  protected:
@@ -134,6 +141,135 @@ TEST_F(SaverRun, ArgumentsItDoesNotAcceptEndTheRunAtOnceWithoutAWindow) {
     EXPECT_FALSE(windowSeen);
     EXPECT_EQ(saver.ExitCode(), 0u);
   }
+}
+
+// Runs the full-screen saver on one picture and checks the screen.
+class SaverLayout : public SaverRun {
+ protected:
+  void Show(const std::string& entry, bool stretch, bool captions = false) {
+    const std::string set = store::ImageSetKey("Colours");
+    PutNumber(set, "count", 1);
+    PutText(set, "1", entry);
+    PutNumber(store::kGeneralKey, "StretchScr", stretch ? 1 : 0);
+    PutNumber(store::kGeneralKey, "ShowCaptions", captions ? 1 : 0);
+    PutNumber(store::kGeneralKey, "PanSpeed", 100);
+    saver_ = std::make_unique<ChildProcess>(kSaver + " /s");
+  }
+  // Waits until every point shows what it should.
+  bool ScreenShows(const std::vector<std::pair<POINT, bool (*)(COLORREF)>>& points, DWORD timeoutMs = 15000) {
+    return PumpUntil(
+        [&] {
+          for (const auto& [p, is] : points) {
+            if (!is(ScreenPixel(p.x, p.y))) return false;
+          }
+          return true;
+        },
+        timeoutMs);
+  }
+  void Close() {
+    HWND w = static_cast<HWND>(saver_->VisibleWindow());
+    if (w != nullptr) PostMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_TRUE(saver_->WaitForExit(10000));
+    saver_.reset();
+  }
+  std::unique_ptr<ChildProcess> saver_;
+};
+
+// On the 1024 x 768 virtual screen.
+TEST_F(SaverLayout, PicturesLandWhereTheLayoutPutsThem) {
+  ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+  ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+  struct Case {
+    const char* what;
+    const char* entry;
+    bool stretch;
+    std::vector<std::pair<POINT, bool (*)(COLORREF)>> points;
+  } const cases[] = {
+      // 400 x 200 stretched: 1024 x 512 at top 128.
+      {"fitted", "Wide=green_wide1", true,
+       {{{5, 128}, IsGreen}, {{1018, 639}, IsGreen}, {{512, 126}, IsBlack}, {{512, 641}, IsBlack}}},
+      // 200 x 400 stretched: 384 x 768 at left 320.
+      {"portrait fitted", "Tall=green_tall1", true,
+       {{{320, 5}, IsGreen}, {{703, 762}, IsGreen}, {{318, 384}, IsBlack}, {{705, 384}, IsBlack}}},
+      // Natural size: 400 x 200 centred at 312, 284.
+      {"natural", "Wide=green_wide1", false,
+       {{{313, 285}, IsGreen}, {{710, 482}, IsGreen}, {{310, 384}, IsBlack}, {{713, 384}, IsBlack},
+        {{512, 282}, IsBlack}, {{512, 485}, IsBlack}}},
+      // An extreme shape stays at its natural size even when stretching: 40 x 400 at 492, 184.
+      {"extreme shape", "Thin=green_thin1", true,
+       {{{493, 185}, IsGreen}, {{530, 582}, IsGreen}, {{489, 384}, IsBlack}, {{534, 384}, IsBlack},
+        {{512, 181}, IsBlack}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Show(c.entry, c.stretch);
+    EXPECT_TRUE(ScreenShows(c.points));
+    Close();
+  }
+  // Too narrow: nothing drawn, the screen stays black.
+  Show("Narrow=green_narrow1", true);
+  EXPECT_TRUE(ScreenShows({{{512, 384}, IsBlack}, {{5, 5}, IsBlack}}));
+  PumpFor(1500);
+  EXPECT_TRUE(IsBlack(ScreenPixel(512, 384)));
+  Close();
+}
+
+TEST_F(SaverLayout, PanoramasPanFromTheirStartToTheirEnd) {
+  // Wide, stretched: 2048 x 512 becomes 3072 x 768, red on the left, blue on the right.
+  Show("Pano=pano_wide_1", true);
+  EXPECT_TRUE(ScreenShows({{{5, 384}, IsRed}, {{1018, 384}, IsRed}}));
+  EXPECT_TRUE(ScreenShows({{{5, 384}, IsBlue}, {{1018, 384}, IsBlue}}, 60000));
+  Close();
+  // Tall, stretched: 600 x 1200 becomes 1024 x 2048, red above blue; it starts at its bottom.
+  Show("Pano=pano_tall_1", true);
+  EXPECT_TRUE(ScreenShows({{{512, 5}, IsBlue}, {{512, 762}, IsBlue}}));
+  EXPECT_TRUE(ScreenShows({{{512, 5}, IsRed}, {{512, 762}, IsRed}}, 60000));
+  Close();
+}
+
+TEST_F(SaverLayout, InputDuringAPanClosesTheSaver) {
+  Show("Pano=pano_wide_1", true);
+  ASSERT_TRUE(ScreenShows({{{5, 384}, IsRed}}));
+  PumpFor(300);  // inside the opening still phase
+  HWND w = static_cast<HWND>(saver_->VisibleWindow());
+  ASSERT_NE(w, nullptr);
+  const DWORD start = GetTickCount();
+  PostMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
+  // The window goes within a still phase's sleep and a drawing; the program ends after it.
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(w); }, 5000));
+  const DWORD gone = GetTickCount() - start;
+  EXPECT_LT(gone, 1000u);
+  EXPECT_TRUE(saver_->WaitForExit(10000));
+  std::printf("closed %lu ms after the key, ended %lu ms after it\n", static_cast<unsigned long>(gone),
+              static_cast<unsigned long>(GetTickCount() - start));
+  saver_.reset();
+}
+
+TEST_F(SaverLayout, CaptionsInTheirRowsOnlyWhenOn) {
+  // A 320 x 240 red picture stretched over the whole screen; the title row starts at 721.
+  Show("Red Square*Painted by a test=red1", true, true);
+  EXPECT_TRUE(ScreenShows({{{512, 700}, IsRed}}));
+  const auto bandHas = [](int top, int bottom, bool (*is)(COLORREF)) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 400; x < 624; ++x) {
+        if (is(ScreenPixel(x, y))) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(PumpUntil([&] { return bandHas(722, 744, IsWhite); }, 5000));
+  EXPECT_TRUE(bandHas(722, 744, IsBlack));
+  EXPECT_TRUE(bandHas(747, 757, IsWhite));
+  EXPECT_TRUE(IsRed(ScreenPixel(512, 719)));
+  EXPECT_TRUE(IsRed(ScreenPixel(100, 730)));  // the band reaches only a space beyond the text
+  Close();
+
+  Show("Red Square*Painted by a test=red1", true, false);
+  EXPECT_TRUE(ScreenShows({{{512, 700}, IsRed}}));
+  PumpFor(500);
+  EXPECT_FALSE(bandHas(722, 744, IsWhite));
+  EXPECT_FALSE(bandHas(722, 744, IsBlack));
+  Close();
 }
 
 class PreviewHost {
