@@ -2,49 +2,17 @@
 //   wallpaper_bench CONVERTER PICTURE.jpg... 
 // Each command runs as its own process, the two taking turns; for each picture the median wall
 // time and the peak resident memory of each are compared and printed as ratios (ours / djpeg's).
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+
+#include "process_sample.h"
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
-
-struct Sample {
-  double seconds;
-  long maxRssKb;
-};
-
-Sample RunOnce(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", args[0].c_str());
-  }
-  return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-}  // namespace
+using lumivane::Median;
+using lumivane::RunMeasured;
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -61,10 +29,10 @@ int main(int argc, char** argv) {
     const std::string picture = argv[i];
     std::vector<double> ours, theirs;
     long oursRss = 0, theirsRss = 0;
-    RunOnce({converter, picture, out});  // warm the file cache
+    RunMeasured({converter, picture, out});  // warm the file cache
     for (int r = 0; r < runs; ++r) {
-      const Sample a = RunOnce({converter, picture, out});
-      const Sample b = RunOnce({"djpeg", "-bmp", "-outfile", out, picture});
+      const auto a = RunMeasured({converter, picture, out});
+      const auto b = RunMeasured({"djpeg", "-bmp", "-outfile", out, picture});
       ours.push_back(a.seconds);
       theirs.push_back(b.seconds);
       oursRss = std::max(oursRss, a.maxRssKb);

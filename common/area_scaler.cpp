@@ -38,13 +38,81 @@ bool AreaScaler::Begin(const JpegFrame& frame) {
   identity_ = frame.width == outW_ && frame.height == outH_;
   if (!target_.Begin(outW_, outH_, frame.components)) return false;
   if (!identity_) {
-    columns_ = Spans(frame.width, outW_);
+    // Across, each input column's shares of the output columns.
+    const std::vector<Span> columns = Spans(frame.width, outW_);
+    std::vector<std::vector<std::pair<int, float>>> byInput(static_cast<std::size_t>(frame.width));
+    for (int j = 0; j < outW_; ++j) {
+      const Span& span = columns[static_cast<std::size_t>(j)];
+      for (std::size_t k = 0; k < span.weights.size(); ++k) {
+        byInput[static_cast<std::size_t>(span.first) + k].emplace_back(j, span.weights[k]);
+      }
+    }
+    columnShares_.clear();
+    shareWeights_.clear();
+    shrinkFirst_.clear();
+    shrinkWeight0_.clear();
+    shrinkWeight1_.clear();
+    shrinkAcross_ = outW_ <= frame.width;
+    for (const auto& shares : byInput) {
+      const int first = shares.empty() ? 0 : shares.front().first;
+      columnShares_.push_back({first, static_cast<int>(shares.size()), static_cast<int>(shareWeights_.size())});
+      for (const auto& [j, w] : shares) shareWeights_.push_back(w);
+      shrinkFirst_.push_back(first);
+      shrinkWeight0_.push_back(shares.empty() ? 0.0f : shares[0].second);
+      shrinkWeight1_.push_back(shares.size() > 1 ? shares[1].second : 0.0f);
+    }
     rows_ = Spans(frame.height, outH_);
-    scaledRow_.assign(static_cast<std::size_t>(outW_) * static_cast<std::size_t>(frame.components), 0.0f);
+    const std::size_t c = static_cast<std::size_t>(frame.components);
+    // One pixel more than the output, for the second share of the last input column.
+    scaledRow_.assign((static_cast<std::size_t>(outW_) + 1) * c, 0.0f);
+    // An input row lies in at most as many output rows as the most any output row's span holds.
+    std::size_t ring = 2;
+    for (int j = 0; j < outH_; ++j) {
+      const Span& span = rows_[static_cast<std::size_t>(j)];
+      const int lastInput = span.first + static_cast<int>(span.weights.size()) - 1;
+      int reach = 0;
+      for (int k = j; k < outH_ && rows_[static_cast<std::size_t>(k)].first <= lastInput; ++k) ++reach;
+      ring = std::max(ring, static_cast<std::size_t>(reach) + 1);
+    }
+    pending_.assign(ring, std::vector<float>(static_cast<std::size_t>(frame.width) * c, 0.0f));
   }
-  pending_.clear();
   firstPending_ = 0;
+  pendingCount_ = 0;
   return true;
+}
+
+template <int Components>
+void AreaScaler::ScaleAcross(const float* sums) {
+  std::fill(scaledRow_.begin(), scaledRow_.end(), 0.0f);
+  float* out = scaledRow_.data();
+  const float* weights = shareWeights_.data();
+  for (const Share& share : columnShares_) {
+    float* o = out + static_cast<std::ptrdiff_t>(share.first) * Components;
+    const float* w = weights + share.weightsAt;
+    for (int t = 0; t < share.count; ++t, o += Components) {
+      for (int k = 0; k < Components; ++k) o[k] += w[t] * sums[k];
+    }
+    sums += Components;
+  }
+}
+
+template <int Components>
+void AreaScaler::ShrinkAcross(const float* sums) {
+  std::fill(scaledRow_.begin(), scaledRow_.end(), 0.0f);
+  float* out = scaledRow_.data();
+  const int* first = shrinkFirst_.data();
+  const float* w0 = shrinkWeight0_.data();
+  const float* w1 = shrinkWeight1_.data();
+  const int width = in_.width;
+  for (int x = 0; x < width; ++x, sums += Components) {
+    float* o = out + static_cast<std::ptrdiff_t>(first[x]) * Components;
+    const float a = w0[x];
+    const float b = w1[x];
+    for (int k = 0; k < Components; ++k) {
+      o[k] += a * sums[k];
+      o[k + Components] += b * sums[k];
+    }
+  }
 }
 
 bool AreaScaler::Row(int y, const std::uint8_t* pixels) {
@@ -53,47 +121,52 @@ bool AreaScaler::Row(int y, const std::uint8_t* pixels) {
     std::memcpy(target_.Row(y), pixels, static_cast<std::size_t>(outW_) * static_cast<std::size_t>(c));
     return true;
   }
-  // Across: the row brought to the output width.
-  for (int j = 0; j < outW_; ++j) {
-    const Span& span = columns_[static_cast<std::size_t>(j)];
-    float sum[3] = {0, 0, 0};
-    const std::uint8_t* p = pixels + static_cast<std::size_t>(span.first) * static_cast<std::size_t>(c);
-    for (float w : span.weights) {
-      for (int k = 0; k < c; ++k) sum[k] += w * p[k];
-      p += c;
-    }
-    for (int k = 0; k < c; ++k) scaledRow_[static_cast<std::size_t>(j * c + k)] = sum[k];
-  }
   // Down: the row's share goes to every output row whose area it lies in.
-  while (firstPending_ + static_cast<int>(pending_.size()) < outH_ &&
-         rows_[static_cast<std::size_t>(firstPending_ + static_cast<int>(pending_.size()))].first <= y) {
-    pending_.emplace_back(scaledRow_.size(), 0.0f);
+  const std::size_t ring = pending_.size();
+  while (firstPending_ + pendingCount_ < outH_ &&
+         rows_[static_cast<std::size_t>(firstPending_ + pendingCount_)].first <= y) {
+    std::vector<float>& sums = pending_[static_cast<std::size_t>(firstPending_ + pendingCount_) % ring];
+    std::fill(sums.begin(), sums.end(), 0.0f);
+    ++pendingCount_;
   }
-  for (std::size_t i = 0; i < pending_.size(); ++i) {
-    const Span& span = rows_[static_cast<std::size_t>(firstPending_) + i];
+  const std::size_t n = static_cast<std::size_t>(in_.width) * static_cast<std::size_t>(c);
+  for (int i = 0; i < pendingCount_; ++i) {
+    const Span& span = rows_[static_cast<std::size_t>(firstPending_ + i)];
     const int k = y - span.first;
     if (k < 0 || k >= static_cast<int>(span.weights.size())) continue;
     const float w = span.weights[static_cast<std::size_t>(k)];
-    std::vector<float>& sums = pending_[i];
-    for (std::size_t n = 0; n < sums.size(); ++n) sums[n] += w * scaledRow_[n];
+    float* sums = pending_[static_cast<std::size_t>(firstPending_ + i) % ring].data();
+    for (std::size_t m = 0; m < n; ++m) sums[m] += w * static_cast<float>(pixels[m]);
   }
-  // Output rows whose last input row this was are complete.
-  while (!pending_.empty()) {
+  // Output rows whose last input row this was are complete: across, then out.
+  while (pendingCount_ > 0) {
     const Span& span = rows_[static_cast<std::size_t>(firstPending_)];
     if (span.first + static_cast<int>(span.weights.size()) - 1 > y) break;
-    Emit(firstPending_);
-    pending_.pop_front();
+    Emit(firstPending_, pending_[static_cast<std::size_t>(firstPending_) % ring]);
     ++firstPending_;
+    --pendingCount_;
   }
   return true;
 }
 
-void AreaScaler::Emit(int y) {
+void AreaScaler::Emit(int y, const std::vector<float>& rowSums) {
+  const int c = in_.components;
+  if (shrinkAcross_) {
+    if (c == 3) {
+      ShrinkAcross<3>(rowSums.data());
+    } else {
+      ShrinkAcross<1>(rowSums.data());
+    }
+  } else if (c == 3) {
+    ScaleAcross<3>(rowSums.data());
+  } else {
+    ScaleAcross<1>(rowSums.data());
+  }
   std::uint8_t* out = target_.Row(y);
-  const std::vector<float>& sums = pending_.front();
-  for (std::size_t n = 0; n < sums.size(); ++n) {
-    const float v = sums[n] + 0.5f;
-    out[n] = static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : v);
+  const std::size_t n = static_cast<std::size_t>(outW_) * static_cast<std::size_t>(in_.components);
+  const float* s = scaledRow_.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    out[i] = static_cast<std::uint8_t>(std::min(255.0f, std::max(0.0f, s[i] + 0.5f)));
   }
 }
 

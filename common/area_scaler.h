@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "jpeg_decoder.h"
@@ -36,19 +35,39 @@ class AreaScaler : public JpegRowSink {
     int first;                   // first input index that contributes
     std::vector<float> weights;  // one per contributing input index, summing to 1
   };
+  // What one input pixel gives: to outputs first .. first + count - 1, each with its weight.
+  struct Share {
+    int first;
+    int count;
+    int weightsAt;  // index of its first weight in shareWeights_
+  };
   static std::vector<Span> Spans(int input, int output);
-  void Emit(int y);
+  // Across, one row of sums (input width) into scaledRow_ (output width).
+  template <int Components>
+  void ScaleAcross(const float* sums);
+  template <int Components>
+  void ShrinkAcross(const float* sums);
+  void Emit(int y, const std::vector<float>& sums);
 
   int outW_;
   int outH_;
   ScaledImageTarget& target_;
   JpegFrame in_;
   bool identity_ = false;
-  std::vector<Span> columns_;  // per output column
-  std::vector<Span> rows_;     // per output row
+  std::vector<Share> columnShares_;  // per input column
+  std::vector<float> shareWeights_;
+  // Shrinking across, every input column gives to one output column or two neighbours.
+  bool shrinkAcross_ = false;
+  std::vector<int> shrinkFirst_;
+  std::vector<float> shrinkWeight0_;
+  std::vector<float> shrinkWeight1_;
+  std::vector<Span> rows_;  // per output row
   std::vector<float> scaledRow_;
-  std::deque<std::vector<float>> pending_;  // sums of the output rows not yet complete
+  // Down first: sums of input rows (at the input width) for the output rows not yet complete,
+  // in a ring of reused rows; across once per output row.
+  std::vector<std::vector<float>> pending_;
   int firstPending_ = 0;
+  int pendingCount_ = 0;
 };
 
 }  // namespace lumivane

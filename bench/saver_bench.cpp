@@ -1,0 +1,72 @@
+// Measures showing a picture in the screen saver against djpeg decoding the same file in full
+// (its output thrown away), each as its own process, taking turns:
+//   saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg
+// Prints the median time ratio for the photograph on a 1920 x 1080 and a 1024 x 768 screen
+// (goal: at most 1.0), and the peak memory of panning the panorama on a 1024 x 768 screen against
+// the panorama's full-size decoded size (goal: at most half).
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "jpeg_decoder.h"
+#include "process_sample.h"
+
+using lumivane::Median;
+using lumivane::RunMeasured;
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg\n");
+    return 2;
+  }
+  const std::string show = argv[1];
+  const std::string photo = argv[2];
+  const std::string panorama = argv[3];
+  const int runs = 15;
+  int status = 0;
+
+  std::printf("Showing a picture (load, decode, layout, draw off screen) against djpeg's full decode:\n");
+  std::printf("  %-28s %9s %9s %7s %9s %9s %7s\n", "case", "saver s", "djpeg s", "wall", "saver cpu", "djpeg cpu",
+              "cpu");
+  struct Screen {
+    const char* name;
+    const char* width;
+    const char* height;
+  } const screens[] = {{"1920x1080", "1920", "1080"}, {"1024x768", "1024", "768"}};
+  for (const Screen& screen : screens) {
+    std::vector<double> ours, theirs, oursCpu, theirsCpu;
+    RunMeasured({show, photo, screen.width, screen.height, "stretch"});
+    for (int r = 0; r < runs; ++r) {
+      const auto a = RunMeasured({show, photo, screen.width, screen.height, "stretch"});
+      const auto b = RunMeasured({"djpeg", "-ppm", "-outfile", "/dev/null", photo});
+      ours.push_back(a.seconds);
+      theirs.push_back(b.seconds);
+      oursCpu.push_back(a.cpuSeconds);
+      theirsCpu.push_back(b.cpuSeconds);
+    }
+    const double ratio = Median(ours) / Median(theirs);
+    const double cpuRatio = Median(oursCpu) / Median(theirsCpu);
+    std::printf("  %-28s %9.4f %9.4f %7.3f %9.4f %9.4f %7.3f\n", (std::string("photograph on ") + screen.name).c_str(),
+                Median(ours), Median(theirs), ratio, Median(oursCpu), Median(theirsCpu), cpuRatio);
+    if (ratio > 1.0) status = 1;
+  }
+
+  const auto frame = lumivane::ReadJpegFrame(panorama);
+  if (!frame) return 2;
+  const double decodedKb = static_cast<double>(frame->width) * frame->height * frame->components / 1024.0;
+  std::printf("Panning a %d x %d panorama on 1024x768 (decoded in full it takes %.0f KB):\n", frame->width,
+              frame->height, decodedKb);
+  for (const char* mode : {"stretch", "natural"}) {
+    long peak = 0;
+    for (int r = 0; r < 3; ++r) {
+      peak = std::max(peak, RunMeasured({show, panorama, "1024", "768", mode, "pan"}).maxRssKb);
+    }
+    const double ratio = peak / decodedKb;
+    std::printf("  %-8s peak memory %8ld KB, %.3f of the decoded size%s\n", mode, peak, ratio,
+                std::string(mode) == "stretch" ? " (goal: at most 0.5)" : "");
+    if (std::string(mode) == "stretch" && ratio > 0.5) status = 1;
+  }
+  std::printf(status == 0 ? "goals met\n" : "GOALS MISSED\n");
+  return status;
+}

@@ -1,0 +1,54 @@
+// One picture shown by the screen saver, without the window: the header read, the layout decided,
+// the picture decoded at the size it is drawn at and averaged into an off-screen surface (for a
+// pan, the pan's bitmap). The same code the saver runs, less the final copy to the screen.
+//   saver_show PICTURE.jpg SCREEN_WIDTH SCREEN_HEIGHT stretch|natural [pan]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "area_scaler.h"
+#include "jpeg_decoder.h"
+#include "picture_layout.h"
+
+namespace {
+
+class Surface : public lumivane::ScaledImageTarget {
+ public:
+  bool Begin(int width, int height, int components) override {
+    stride_ = (static_cast<std::size_t>(width) * static_cast<std::size_t>(components) + 3) & ~std::size_t{3};
+    pixels_.assign(stride_ * static_cast<std::size_t>(height), 0);
+    return true;
+  }
+  std::uint8_t* Row(int y) override { return pixels_.data() + stride_ * static_cast<std::size_t>(y); }
+
+ private:
+  std::size_t stride_ = 0;
+  std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lumivane;
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: saver_show PICTURE.jpg SCREEN_WIDTH SCREEN_HEIGHT stretch|natural [pan]\n");
+    return 2;
+  }
+  const int cw = std::atoi(argv[2]);
+  const int ch = std::atoi(argv[3]);
+  const bool stretch = std::strcmp(argv[4], "stretch") == 0;
+  const bool panMarked = argc > 5 && std::strcmp(argv[5], "pan") == 0;
+  const auto frame = ReadJpegFrame(argv[1]);
+  if (!frame) return 1;
+  const PictureLayout layout = LayoutPicture(frame->width, frame->height, cw, ch, 1, 1, panMarked, stretch);
+  Size size{layout.box.width, layout.box.height};
+  if (layout.kind == LayoutKind::PanHorizontal || layout.kind == LayoutKind::PanVertical) {
+    size = PanBitmapSize(layout.kind, layout.fit, frame->width, frame->height, cw, ch, 1, 1);
+  }
+  if (layout.kind == LayoutKind::Nothing) return 0;
+  Surface surface;
+  AreaScaler scaler(size.width, size.height, surface);
+  return DecodeJpegFile(argv[1], scaler) == JpegResult::Ok ? 0 : 1;
+}
