@@ -63,9 +63,8 @@ int main(int argc, char** argv) {
       peak = std::max(peak, RunMeasured({show, panorama, "1024", "768", mode, "pan"}).maxRssKb);
     }
     const double ratio = peak / decodedKb;
-    std::printf("  %-8s peak memory %8ld KB, %.3f of the decoded size%s\n", mode, peak, ratio,
-                std::string(mode) == "stretch" ? " (goal: at most 0.5)" : "");
-    if (std::string(mode) == "stretch" && ratio > 0.5) status = 1;
+    std::printf("  %-8s peak memory %8ld KB, %.3f of the decoded size (goal: at most 0.5)\n", mode, peak, ratio);
+    if (ratio > 0.5) status = 1;
   }
   std::printf(status == 0 ? "goals met\n" : "GOALS MISSED\n");
   return status;

@@ -1,6 +1,6 @@
 // One picture shown by the screen saver, without the window: the header read, the layout decided,
 // the picture decoded at the size it is drawn at and averaged into an off-screen surface (for a
-// pan, the pan's bitmap). The same code the saver runs, less the final copy to the screen.
+// pan, the part of the pan's bitmap that the window can show). The same code the saver runs, less the final copy to the screen.
 //   saver_show PICTURE.jpg SCREEN_WIDTH SCREEN_HEIGHT stretch|natural [pan]
 #include <cstdio>
 #include <cstdlib>
@@ -43,12 +43,15 @@ int main(int argc, char** argv) {
   const auto frame = ReadJpegFrame(argv[1]);
   if (!frame) return 1;
   const PictureLayout layout = LayoutPicture(frame->width, frame->height, cw, ch, 1, 1, panMarked, stretch);
+  if (layout.kind == LayoutKind::Nothing) return 0;
   Size size{layout.box.width, layout.box.height};
+  Box part{0, 0, size.width, size.height};
   if (layout.kind == LayoutKind::PanHorizontal || layout.kind == LayoutKind::PanVertical) {
     size = PanBitmapSize(layout.kind, layout.fit, frame->width, frame->height, cw, ch, 1, 1);
+    part = PanVisiblePart(layout.kind, size, layout.box, cw, ch);
   }
-  if (layout.kind == LayoutKind::Nothing) return 0;
   Surface surface;
-  AreaScaler scaler(size.width, size.height, surface);
+  CroppedImageTarget kept(part.left, part.top, part.width, part.height, surface);
+  AreaScaler scaler(size.width, size.height, kept);
   return DecodeJpegFile(argv[1], scaler) == JpegResult::Ok ? 0 : 1;
 }

@@ -119,6 +119,7 @@ bool AreaScaler::Row(int y, const std::uint8_t* pixels) {
   const int c = in_.components;
   if (identity_) {
     std::memcpy(target_.Row(y), pixels, static_cast<std::size_t>(outW_) * static_cast<std::size_t>(c));
+    target_.RowDone(y);
     return true;
   }
   // Down: the row's share goes to every output row whose area it lies in.
@@ -168,6 +169,27 @@ void AreaScaler::Emit(int y, const std::vector<float>& rowSums) {
   for (std::size_t i = 0; i < n; ++i) {
     out[i] = static_cast<std::uint8_t>(std::min(255.0f, std::max(0.0f, s[i] + 0.5f)));
   }
+  target_.RowDone(y);
+}
+
+bool CroppedImageTarget::Begin(int width, int height, int components) {
+  components_ = components;
+  left_ = std::clamp(left_, 0, width);
+  top_ = std::clamp(top_, 0, height);
+  width_ = std::clamp(width_, 0, width - left_);
+  height_ = std::clamp(height_, 0, height - top_);
+  scratch_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(components), 0);
+  return width_ > 0 && height_ > 0 && kept_.Begin(width_, height_, components);
+}
+
+std::uint8_t* CroppedImageTarget::Row(int) { return scratch_.data(); }
+
+void CroppedImageTarget::RowDone(int y) {
+  if (y < top_ || y >= top_ + height_) return;
+  const std::size_t c = static_cast<std::size_t>(components_);
+  std::memcpy(kept_.Row(y - top_), scratch_.data() + static_cast<std::size_t>(left_) * c,
+              static_cast<std::size_t>(width_) * c);
+  kept_.RowDone(y - top_);
 }
 
 }  // namespace lumivane

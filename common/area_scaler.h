@@ -20,6 +20,25 @@ class ScaledImageTarget {
   virtual bool Begin(int width, int height, int components) = 0;
   // Row y of the output (top row first), width x components bytes long.
   virtual std::uint8_t* Row(int y) = 0;
+  // Row y has been written.
+  virtual void RowDone(int /*y*/) {}
+};
+
+// Keeps only a window of the output: columns left .. left + width - 1 of rows top .. top +
+// height - 1, for a picture whose parts outside that window will never be seen.
+class CroppedImageTarget : public ScaledImageTarget {
+ public:
+  CroppedImageTarget(int left, int top, int width, int height, ScaledImageTarget& kept)
+      : left_(left), top_(top), width_(width), height_(height), kept_(kept) {}
+  bool Begin(int width, int height, int components) override;
+  std::uint8_t* Row(int y) override;
+  void RowDone(int y) override;
+
+ private:
+  int left_, top_, width_, height_;
+  int components_ = 0;
+  ScaledImageTarget& kept_;
+  std::vector<std::uint8_t> scratch_;
 };
 
 class AreaScaler : public JpegRowSink {

@@ -114,11 +114,13 @@ void TSaverForm::Pan(const TPicture& picture, bool fit, LayoutKind direction) {
   try {
     const Size size = PanBitmapSize(direction, fit, picture.Width(), picture.Height(), ClientWidth(), ClientHeight(),
                                     FScaleX, FScaleY);
-    TBitmap bitmap;
-    picture.DrawInto(bitmap, size.width, size.height);
     const Box box{PaintBox.Left(), PaintBox.Top(), PaintBox.Width(), PaintBox.Height()};
+    // Only the part of the bitmap that the window can ever show is kept.
+    const Box part = PanVisiblePart(direction, size, box, ClientWidth(), ClientHeight());
+    TBitmap bitmap;
+    picture.DrawPartInto(bitmap, size.width, size.height, part.left, part.top, part.width, part.height);
     const Offset opening = PanOpening(direction, size, box);
-    PaintBox.Canvas().Draw(opening.x, opening.y, bitmap);
+    PaintBox.Canvas().Draw(opening.x + part.left, opening.y + part.top, bitmap);
     FormPaint();
     bool shown = true;
     for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(50);
@@ -127,7 +129,7 @@ void TSaverForm::Pan(const TPicture& picture, bool fit, LayoutKind direction) {
       const double scale = direction == LayoutKind::PanHorizontal ? FScaleX : FScaleY;
       Sleep(static_cast<unsigned>(PanStepDelay(Extras().PanSpeed, scale)));
       const Offset at = PanStep(direction, size, box, step);
-      PaintBox.Canvas().Draw(at.x, at.y, bitmap);
+      PaintBox.Canvas().Draw(at.x + part.left, at.y + part.top, bitmap);
       Application.ProcessMessages();
       shown = Visible();
     }

@@ -82,6 +82,18 @@ Offset PanOpening(LayoutKind pan, Size bitmap, const Box& box) {
   return Offset{0, box.height - bitmap.height};
 }
 
+Box PanVisiblePart(LayoutKind pan, Size bitmap, const Box& box, int cw, int ch) {
+  if (pan == LayoutKind::PanHorizontal) {
+    // The bitmap's top edge stays on the box's top edge.
+    const int first = std::clamp(-box.top, 0, bitmap.height);
+    const int last = std::clamp(ch - box.top, first, bitmap.height);
+    return Box{0, first, bitmap.width, last - first};
+  }
+  const int first = std::clamp(-box.left, 0, bitmap.width);
+  const int last = std::clamp(cw - box.left, first, bitmap.width);
+  return Box{first, 0, last - first, bitmap.height};
+}
+
 Offset PanStep(LayoutKind pan, Size bitmap, const Box& box, int step) {
   if (pan == LayoutKind::PanHorizontal) return Offset{-step, 0};
   const int d = bitmap.height - box.height;

@@ -57,6 +57,11 @@ struct Offset {
   bool operator==(const Offset&) const = default;
 };
 Offset PanOpening(LayoutKind pan, Size bitmap, const Box& box);
+
+// The part of a pan's bitmap that can ever be seen in the window: a horizontal pan moves across,
+// so only the rows that the window shows matter; a vertical pan, only the columns. (A box at
+// natural size may reach far beyond the window.)
+Box PanVisiblePart(LayoutKind pan, Size bitmap, const Box& box, int clientWidth, int clientHeight);
 Offset PanStep(LayoutKind pan, Size bitmap, const Box& box, int step);
 
 }  // namespace lumivane

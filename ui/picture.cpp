@@ -56,9 +56,16 @@ void TPicture::LoadFromFile(const std::string& path) {
 }
 
 void TPicture::DrawInto(TBitmap& bitmap, int width, int height) const {
+  DrawPartInto(bitmap, width, height, 0, 0, width, height);
+}
+
+void TPicture::DrawPartInto(TBitmap& bitmap, int width, int height, int left, int top, int partWidth,
+                            int partHeight) const {
   if (Empty() || width <= 0 || height <= 0) Fail(path_);
   BitmapTarget target(bitmap);
-  AreaScaler scaler(width, height, target);
+  const bool whole = left == 0 && top == 0 && partWidth == width && partHeight == height;
+  CroppedImageTarget part(left, top, partWidth, partHeight, target);
+  AreaScaler scaler(width, height, whole ? static_cast<ScaledImageTarget&>(target) : part);
   if (DecodeJpegFile(path_, scaler) != JpegResult::Ok) {
     bitmap.Clear();
     Fail(path_);

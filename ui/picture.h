@@ -19,6 +19,9 @@ class TPicture {
   int Height() const { return height_; }
   // Makes the bitmap width x height and decodes the whole picture into it.
   void DrawInto(TBitmap& bitmap, int width, int height) const;
+  // The picture scaled to width x height, of which only the part at (left, top), partWidth x
+  // partHeight, is kept in the bitmap.
+  void DrawPartInto(TBitmap& bitmap, int width, int height, int left, int top, int partWidth, int partHeight) const;
 
  private:
   std::string path_;

@@ -54,6 +54,18 @@ TEST(AreaScaler, EachOutputPixelIsTheAverageOfTheAreaItCovers) {
   }
 }
 
+TEST(AreaScaler, CroppedTargetKeepsOnlyItsWindow) {
+  Image kept;
+  CroppedImageTarget cropped(1, 1, 2, 1, kept);
+  AreaScaler scaler(4, 3, cropped);
+  const std::vector<std::vector<std::uint8_t>> rows{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+  ASSERT_TRUE(scaler.Begin({4, 3, 1}));
+  for (int y = 0; y < 3; ++y) scaler.Row(y, rows[static_cast<std::size_t>(y)].data());
+  EXPECT_EQ(kept.width, 2);
+  EXPECT_EQ(kept.height, 1);
+  EXPECT_EQ(kept.pixels, (std::vector<std::uint8_t>{6, 7}));
+}
+
 // The pixels of a BMP as top-down rows of BGR, without padding.
 std::vector<std::uint8_t> TopDown(const Bitmap& b) {
   const std::size_t row = static_cast<std::size_t>(b.width) * 3;

@@ -82,6 +82,20 @@ TEST(PictureLayout, PanBitmapsAndSteps) {
   EXPECT_EQ(PanBitmapSize(K::PanHorizontal, false, 2000, 600, 256, 192, 4, 4), (Size{500, 150}));
 }
 
+TEST(PictureLayout, OnlyThePartOfAPanThatTheWindowShowsIsKept) {
+  // A 12000 x 3000 panorama at natural size on 1024 x 768: box 640 x 3000 at top -1116.
+  const PictureLayout wide = LayoutPicture(12000, 3000, 1024, 768, 1, 1, true, false);
+  ASSERT_EQ(wide.box, (Box{192, -1116, 640, 3000}));
+  EXPECT_EQ(PanVisiblePart(K::PanHorizontal, Size{12000, 3000}, wide.box, 1024, 768), (Box{0, 1116, 12000, 768}));
+  // A tall one: box 3000 x 480 at left -988; only the window's columns are kept.
+  const PictureLayout tall = LayoutPicture(3000, 12000, 1024, 768, 1, 1, true, false);
+  ASSERT_EQ(tall.box, (Box{-988, 144, 3000, 480}));
+  EXPECT_EQ(PanVisiblePart(K::PanVertical, Size{3000, 12000}, tall.box, 1024, 768), (Box{988, 0, 1024, 12000}));
+  // In stretch mode the box is the window: everything is kept.
+  EXPECT_EQ(PanVisiblePart(K::PanHorizontal, Size{3072, 768}, Box{0, 0, 1024, 768}, 1024, 768),
+            (Box{0, 0, 3072, 768}));
+}
+
 TEST(PictureLayout, StepDelay) {
   struct Case {
     int speed;

@@ -220,6 +220,11 @@ TEST_F(SaverLayout, PanoramasPanFromTheirStartToTheirEnd) {
   EXPECT_TRUE(ScreenShows({{{5, 384}, IsRed}, {{1018, 384}, IsRed}}));
   EXPECT_TRUE(ScreenShows({{{5, 384}, IsBlue}, {{1018, 384}, IsBlue}}, 60000));
   Close();
+  // Wide, natural size: 2048 x 512 pans in a 640 x 512 frame at 192, 128.
+  Show("Pano=pano_wide_1", false);
+  EXPECT_TRUE(ScreenShows({{{194, 130}, IsRed}, {{829, 637}, IsRed}, {{189, 384}, IsBlack}, {{512, 125}, IsBlack}}));
+  EXPECT_TRUE(ScreenShows({{{194, 130}, IsBlue}, {{829, 637}, IsBlue}, {{834, 384}, IsBlack}}, 60000));
+  Close();
   // Tall, stretched: 600 x 1200 becomes 1024 x 2048, red above blue; it starts at its bottom.
   Show("Pano=pano_tall_1", true);
   EXPECT_TRUE(ScreenShows({{{512, 5}, IsBlue}, {{512, 762}, IsBlue}}));
