@@ -12,6 +12,35 @@ constexpr UINT kDispatch = WM_APP + 0x5C;
 
 TScrControl* ScrControl() { return g_control; }
 
+namespace {
+
+// The preview host's window, started from the saver's own folder when it is not running.
+HWND FindOrStartScrPrev() {
+  if (HWND found = FindWindowA("Scrprev", nullptr)) return found;
+  char module[MAX_PATH] = {};
+  const DWORD n = GetModuleFileNameA(nullptr, module, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return nullptr;
+  std::string program(module, n);
+  program = program.substr(0, program.find_last_of("\\/") + 1) + "scrprev.exe";
+  std::string line = "\"" + program + "\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    return nullptr;
+  }
+  WaitForInputIdle(pi.hProcess, 5000);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  for (int i = 0; i < 50; ++i) {
+    if (HWND found = FindWindowA("Scrprev", nullptr)) return found;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 // A message-only window through which the dispatch is posted into the message loop.
 class TScrControl::Messenger : public Window {
  public:
@@ -104,7 +133,7 @@ void TScrControl::Execute() {
     case smSPMain: {
       HWND parent = nullptr;
       if (command_.window == ScrWindowArg::ScrPrev) {
-        HWND scrprev = FindWindowA("Scrprev", nullptr);
+        HWND scrprev = FindOrStartScrPrev();
         parent = scrprev != nullptr ? GetWindow(scrprev, GW_CHILD) : nullptr;
         if (parent == nullptr) {
           MessageBoxA(nullptr, "Could not find ScrPrev for preview", "Error", MB_OK | MB_ICONERROR);

@@ -335,5 +335,38 @@ TEST_F(SaverRun, PreviewLivesInsideTheGivenWindowAndEndsWhenItGoes) {
   }
 }
 
+// "/p scrprev": the preview host is started from the saver's folder when it is not running, the
+// saver lives in its monitor area, and closing the host ends the run.
+TEST_F(SaverRun, PreviewInThePreviewHostProgram) {
+  ASSERT_EQ(FindWindowA("Scrprev", nullptr), nullptr);
+  ChildProcess saver(kSaver + " /p scrprev");
+  HWND scrprev = nullptr;
+  HWND saverWindow = nullptr;
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        scrprev = FindWindowA("Scrprev", nullptr);
+        HWND monitor = scrprev != nullptr ? GetWindow(scrprev, GW_CHILD) : nullptr;
+        HWND host = monitor != nullptr ? GetWindow(monitor, GW_CHILD) : nullptr;
+        saverWindow = host != nullptr ? GetWindow(host, GW_CHILD) : nullptr;
+        return saverWindow != nullptr && IsWindowVisible(saverWindow);
+      },
+      20000));
+  ASSERT_NE(scrprev, nullptr);
+  DWORD hostId = 0;
+  GetWindowThreadProcessId(scrprev, &hostId);
+  RECT r;
+  GetClientRect(saverWindow, &r);
+  EXPECT_EQ(r.right, 320 - 4);  // the monitor area inside its sunken edge
+  EXPECT_EQ(r.bottom, 240 - 4);
+  PostMessageA(scrprev, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(saver.WaitForExit(10000));
+  EXPECT_EQ(saver.ExitCode(), 0u);
+  HANDLE host = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, hostId);
+  if (host != nullptr) {
+    if (WaitForSingleObject(host, 5000) != WAIT_OBJECT_0) TerminateProcess(host, 1);
+    CloseHandle(host);
+  }
+}
+
 }  // namespace
 }  // namespace lumivane
