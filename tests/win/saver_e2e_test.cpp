@@ -8,6 +8,8 @@
 
 #include "message_wait.h"
 #include "run_program.h"
+#include "registry_win32.h"
+#include "store_fixture.h"
 #include "store_layout.h"
 #include "test_files.h"
 
@@ -15,21 +17,6 @@ namespace lumivane {
 namespace {
 
 const std::string kSaver = "\"" LUMIVANE_SCR "\"";
-
-void PutText(const std::string& path, const std::string& name, const std::string& text) {
-  HKEY key = nullptr;
-  RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-  RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                 static_cast<DWORD>(text.size() + 1));
-  RegCloseKey(key);
-}
-
-void PutNumber(const std::string& path, const std::string& name, DWORD number) {
-  HKEY key = nullptr;
-  RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-  RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
-  RegCloseKey(key);
-}
 
 DWORD KindOf(const std::string& path, const std::string& name) {
   HKEY key = nullptr;
@@ -57,14 +44,14 @@ class SaverRun : public ::testing::Test {
  protected:
   void SetUp() override {
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
-    PutText(store::kGeneralKey, "Root", FixtureRoot());
-    PutText(store::kGeneralKey, "CurrentImageSet", "Colours");
-    PutNumber(store::kGeneralKey, "ImageSpeed", 59);
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "Root", FixtureRoot());
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "CurrentImageSet", "Colours");
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "ImageSpeed", 59);
     const std::string set = store::ImageSetKey("Colours");
-    PutNumber(set, "count", 3);
-    PutText(set, "1", "Off=blue0");
-    PutText(set, "2", "Red*Painted=red1");
-    PutText(set, "3", "Blue=blue1");
+    PutNumber(CurrentUserRegistry(), set, "count", 3);
+    PutText(CurrentUserRegistry(), set, "1", "Off=blue0");
+    PutText(CurrentUserRegistry(), set, "2", "Red*Painted=red1");
+    PutText(CurrentUserRegistry(), set, "3", "Blue=blue1");
   }
   void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta"); }
 
@@ -148,11 +135,11 @@ class SaverLayout : public SaverRun {
  protected:
   void Show(const std::string& entry, bool stretch, bool captions = false) {
     const std::string set = store::ImageSetKey("Colours");
-    PutNumber(set, "count", 1);
-    PutText(set, "1", entry);
-    PutNumber(store::kGeneralKey, "StretchScr", stretch ? 1 : 0);
-    PutNumber(store::kGeneralKey, "ShowCaptions", captions ? 1 : 0);
-    PutNumber(store::kGeneralKey, "PanSpeed", 100);
+    PutNumber(CurrentUserRegistry(), set, "count", 1);
+    PutText(CurrentUserRegistry(), set, "1", entry);
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "StretchScr", stretch ? 1 : 0);
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "ShowCaptions", captions ? 1 : 0);
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "PanSpeed", 100);
     saver_ = std::make_unique<ChildProcess>(kSaver + " /s");
   }
   // Waits until every point shows what it should.

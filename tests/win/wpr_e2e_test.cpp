@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "registry_values_kept.h"
+#include "registry_win32.h"
 #include "run_program.h"
+#include "store_fixture.h"
 #include "store_layout.h"
 #include "test_files.h"
 
@@ -55,9 +56,9 @@ class WallpaperChanger : public ::testing::Test {
     DeleteFileA(bitmap_.c_str());
     SetFormat("dd.MM.yyyy");
     SetWallpaper("C:\\users\\Public\\photo.bmp");
-    Put(store::kGeneralKey, "Root", FixtureRoot());
-    Put(store::kGeneralKey, "CurrentImageSet", "Shore");
-    PutEntries({"Off=colour0", "Colour*c=colour1", "Pano=colour_1", "", "Grey=grey1", "Odd=odd_width1"});
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "Root", FixtureRoot());
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "CurrentImageSet", "Shore");
+    PutEntries(CurrentUserRegistry(), store::ImageSetKey("Shore"), {"Off=colour0", "Colour*c=colour1", "Pano=colour_1", "", "Grey=grey1", "Odd=odd_width1"});
   }
   void TearDown() override {
     SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, oldFormat_.c_str());
@@ -68,27 +69,6 @@ class WallpaperChanger : public ::testing::Test {
 
   static void SetFormat(const char* format) {
     ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, format));
-  }
-  static HKEY Key(const std::string& path) {
-    HKEY key = nullptr;
-    RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-    return key;
-  }
-  static void Put(const std::string& path, const std::string& name, const std::string& text) {
-    HKEY key = Key(path);
-    RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                   static_cast<DWORD>(text.size() + 1));
-    RegCloseKey(key);
-  }
-  static void Put(const std::string& path, const std::string& name, DWORD number) {
-    HKEY key = Key(path);
-    RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
-    RegCloseKey(key);
-  }
-  static void PutEntries(const std::vector<std::string>& entries) {
-    const std::string key = store::ImageSetKey("Shore");
-    Put(key, "count", static_cast<DWORD>(entries.size()));
-    for (std::size_t i = 0; i < entries.size(); ++i) Put(key, std::to_string(i + 1), entries[i]);
   }
   // The value's kind and its text or number; kind 0 when it is missing.
   static std::pair<DWORD, std::string> Get(const std::string& name) {
@@ -155,23 +135,23 @@ TEST_F(WallpaperChanger, WaitsForThePeriodInTheUsersDateFormat) {
   for (const char* format : {"dd.MM.yyyy", "M/d/yyyy"}) {
     SCOPED_TRACE(format);
     SetFormat(format);
-    Put(store::kGeneralKey, "WallpaperDelay", 1);
-    Put(store::kGeneralKey, "NextPicNo", 2);
-    Put(store::kGeneralKey, "LastWallpaperChange", ShortDate(0));
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "WallpaperDelay", 1);
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "NextPicNo", 2);
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "LastWallpaperChange", ShortDate(0));
     Run();
     EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "2"));
-    Put(store::kGeneralKey, "LastWallpaperChange", ShortDate(-1));
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "LastWallpaperChange", ShortDate(-1));
     Run();
     EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "3"));
     EXPECT_EQ(Get("LastWallpaperChange"), V(REG_SZ, ShortDate(0)));
     EXPECT_EQ(Shown(), "grey");
   }
   // Weeks: 7 means seven days.
-  Put(store::kGeneralKey, "WallpaperDelay", 7);
-  Put(store::kGeneralKey, "LastWallpaperChange", ShortDate(-6));
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "WallpaperDelay", 7);
+  PutText(CurrentUserRegistry(), store::kGeneralKey, "LastWallpaperChange", ShortDate(-6));
   Run();
   EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "3"));
-  Put(store::kGeneralKey, "LastWallpaperChange", ShortDate(-7));
+  PutText(CurrentUserRegistry(), store::kGeneralKey, "LastWallpaperChange", ShortDate(-7));
   Run();
   EXPECT_EQ(Get("NextPicNo"), V(REG_DWORD, "4"));
 }
@@ -185,8 +165,8 @@ TEST_F(WallpaperChanger, DoesNothingWithoutAWallpaperOrWhenNeverAsked) {
   EXPECT_EQ(Shown(), "none");
 
   SetWallpaper("C:\\users\\Public\\photo.bmp");
-  for (DWORD delay : {static_cast<DWORD>(-1), DWORD{11}}) {
-    Put(store::kGeneralKey, "WallpaperDelay", delay);
+  for (std::int32_t delay : {-1, 11}) {
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "WallpaperDelay", delay);
     Run();
     EXPECT_EQ(Get("LastWallpaperChange"), V(REG_SZ, "01/01/2000"));
     EXPECT_EQ(Get("NextPicNo").first, 0u);
@@ -196,8 +176,8 @@ TEST_F(WallpaperChanger, DoesNothingWithoutAWallpaperOrWhenNeverAsked) {
 }
 
 TEST_F(WallpaperChanger, StoredDayThatIsNotADateShowsTheErrorBoxAndChangesNothing) {
-  Put(store::kGeneralKey, "LastWallpaperChange", "garbage");
-  Put(store::kGeneralKey, "NextPicNo", 2);
+  PutText(CurrentUserRegistry(), store::kGeneralKey, "LastWallpaperChange", "garbage");
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "NextPicNo", 2);
   const ProgramRun run = Run();
   EXPECT_EQ(run.boxTitle, "Lumivane_wpr");
   EXPECT_EQ(run.boxText, "'garbage' is not a valid date and time.");
