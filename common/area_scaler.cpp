@@ -75,6 +75,7 @@ bool AreaScaler::Begin(const JpegFrame& frame) {
       ring = std::max(ring, static_cast<std::size_t>(reach) + 1);
     }
     pending_.assign(ring, std::vector<float>(static_cast<std::size_t>(frame.width) * c, 0.0f));
+    pendingFresh_.assign(ring, true);
   }
   firstPending_ = 0;
   pendingCount_ = 0;
@@ -126,8 +127,7 @@ bool AreaScaler::Row(int y, const std::uint8_t* pixels) {
   const std::size_t ring = pending_.size();
   while (firstPending_ + pendingCount_ < outH_ &&
          rows_[static_cast<std::size_t>(firstPending_ + pendingCount_)].first <= y) {
-    std::vector<float>& sums = pending_[static_cast<std::size_t>(firstPending_ + pendingCount_) % ring];
-    std::fill(sums.begin(), sums.end(), 0.0f);
+    pendingFresh_[static_cast<std::size_t>(firstPending_ + pendingCount_) % ring] = true;
     ++pendingCount_;
   }
   const std::size_t n = static_cast<std::size_t>(in_.width) * static_cast<std::size_t>(c);
@@ -136,8 +136,14 @@ bool AreaScaler::Row(int y, const std::uint8_t* pixels) {
     const int k = y - span.first;
     if (k < 0 || k >= static_cast<int>(span.weights.size())) continue;
     const float w = span.weights[static_cast<std::size_t>(k)];
-    float* sums = pending_[static_cast<std::size_t>(firstPending_ + i) % ring].data();
-    for (std::size_t m = 0; m < n; ++m) sums[m] += w * static_cast<float>(pixels[m]);
+    const std::size_t slot = static_cast<std::size_t>(firstPending_ + i) % ring;
+    float* sums = pending_[slot].data();
+    if (pendingFresh_[slot]) {
+      for (std::size_t m = 0; m < n; ++m) sums[m] = w * static_cast<float>(pixels[m]);
+      pendingFresh_[slot] = false;
+    } else {
+      for (std::size_t m = 0; m < n; ++m) sums[m] += w * static_cast<float>(pixels[m]);
+    }
   }
   // Output rows whose last input row this was are complete: across, then out.
   while (pendingCount_ > 0) {

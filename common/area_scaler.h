@@ -85,6 +85,7 @@ class AreaScaler : public JpegRowSink {
   // Down first: sums of input rows (at the input width) for the output rows not yet complete,
   // in a ring of reused rows; across once per output row.
   std::vector<std::vector<float>> pending_;
+  std::vector<bool> pendingFresh_;  // no input row has given to it yet
   int firstPending_ = 0;
   int pendingCount_ = 0;
 };
