@@ -38,15 +38,6 @@ void TCanvas::FillRect(const RECT& rect) {
   DeleteObject(brush);
 }
 
-void TCanvas::StretchDraw(const RECT& rect, const TBitmap& bitmap) {
-  if (dc_ == nullptr || bitmap.Empty()) return;
-  Scope scope(*this);
-  SetStretchBltMode(dc_, HALFTONE);
-  SetBrushOrgEx(dc_, 0, 0, nullptr);
-  StretchBlt(dc_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, bitmap.DC(), 0, 0,
-             bitmap.Width(), bitmap.Height(), SRCCOPY);
-}
-
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (dc_ == nullptr || bitmap.Empty()) return;
   Scope scope(*this);

@@ -1,5 +1,6 @@
-// Drawing on a device context: filling, pictures scaled or unscaled, text in a font. A canvas may
-// be placed at an origin and clipped to a rectangle of its device (a paint box's area).
+// Drawing on a device context: filling, bitmaps at their own size, text in a font; pictures are
+// scaled as they are decoded (TPicture::DrawInto). A canvas may be placed at an origin and
+// clipped to a rectangle of its device (a paint box's area).
 #pragma once
 
 #include <windows.h>
@@ -28,8 +29,6 @@ class TCanvas {
   TFont Font;
 
   void FillRect(const RECT& rect);
-  // The whole bitmap scaled into the rectangle, shrinking by averaging the pixels it covers.
-  void StretchDraw(const RECT& rect, const TBitmap& bitmap);
   // The bitmap at its own size with its top-left corner at (x, y).
   void Draw(int x, int y, const TBitmap& bitmap);
   // Text with its top-left corner at (x, y), on an opaque background of BrushColor.

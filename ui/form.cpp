@@ -23,7 +23,6 @@ bool TForm::Visible() const { return Handle() != nullptr && IsWindowVisible(Hand
 
 void TForm::Close() {
   if (Handle() == nullptr) return;
-  if (OnClose) OnClose();
   Hide();
   Destroy();
 }

@@ -22,12 +22,11 @@ class TForm : public Window {
   void Show();
   void Hide();
   bool Visible() const;
-  // Hides and destroys the window; OnClose runs first.
+  // Hides and destroys the window.
   void Close();
 
   std::function<void()> OnPaint;
   std::function<void()> OnResize;
-  std::function<void()> OnClose;
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

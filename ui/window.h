@@ -18,7 +18,6 @@ struct WindowArgs {
   int width = CW_USEDEFAULT;
   int height = CW_USEDEFAULT;
   HWND parent = nullptr;
-  COLORREF background = RGB(0, 0, 0);
 };
 
 class Window {
