@@ -283,6 +283,19 @@ class PreviewHost {
   HWND window;
 };
 
+// Until the saver has a settings dialog of its own, configuration mode says where its settings
+// are made, and the run ends when that is answered.
+TEST_F(SaverRun, ConfigurationModeSaysWhereTheSettingsAreMade) {
+  for (const char* arguments : {"", " /c", " /c:1234", " c"}) {
+    SCOPED_TRACE(arguments);
+    const ProgramRun run = RunProgram(kSaver + arguments);
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.boxTitle, "Lumivane Screensaver");
+    EXPECT_NE(run.boxText.find("Lumivane Configuration"), std::string::npos) << run.boxText;
+  }
+}
+
 // Wine does not put on the screen what a child window draws inside a window of another
 // process, so the drawing of a hosted saver is checked in process (saver_form_test); here the
 // hosting itself and the end of the run.
