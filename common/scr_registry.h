@@ -31,8 +31,6 @@ class TScrRegistry {
   void WriteString(const std::string& name, const std::string& text);
   void WriteInteger(const std::string& name, std::int32_t number);
 
-  const std::string& KeyPath() const { return keyPath_; }
-
  private:
   RegistryKey* Key();
 

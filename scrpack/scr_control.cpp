@@ -6,11 +6,8 @@
 namespace lumivane {
 
 namespace {
-TScrControl* g_control = nullptr;
 constexpr UINT kDispatch = WM_APP + 0x5C;
 }  // namespace
-
-TScrControl* ScrControl() { return g_control; }
 
 namespace {
 
@@ -99,7 +96,6 @@ class TScrControl::PreviewHost : public Window {
 TScrControl::TScrControl(RegistryBackend& registry)
     : registry_(registry), command_(ParseScrCommandLine(ArgumentsOf(GetCommandLineA()))) {
   SetScrMode(command_.mode);
-  g_control = this;
 }
 
 TScrControl::~TScrControl() {
@@ -107,7 +103,6 @@ TScrControl::~TScrControl() {
   saver_.reset();
   host_.reset();
   messenger_.reset();
-  if (g_control == this) g_control = nullptr;
 }
 
 void TScrControl::Loaded() {

@@ -35,9 +35,6 @@ class TScrControl {
   // Runs the mode of the command line.
   void Execute();
 
-  RegistryBackend& Registry() { return registry_; }
-  const ScrCommand& Command() const { return command_; }
-
  private:
   class Messenger;
   class PreviewHost;
@@ -54,8 +51,5 @@ class TScrControl {
   std::unique_ptr<TScrForm> saver_;
   std::unique_ptr<TScrDialog> dialog_;
 };
-
-// The control component of this program, or nothing before it is constructed.
-TScrControl* ScrControl();
 
 }  // namespace lumivane

@@ -50,7 +50,7 @@ TScrForm::TScrForm() : placement_(g_next) {
 
 TScrForm::~TScrForm() { Destroy(); }
 
-bool TScrForm::MovedBeyondThreshold(LPARAM) const {
+bool TScrForm::MovedBeyondThreshold() const {
   POINT now;
   GetCursorPos(&now);
   const int threshold = settings_ != nullptr ? settings_->Options.MouseThreshold : TScrGeneralOptions{}.MouseThreshold;
@@ -72,7 +72,7 @@ LRESULT TScrForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         Close();
         return 0;
       case WM_MOUSEMOVE:
-        if (MovedBeyondThreshold(lParam)) Close();
+        if (MovedBeyondThreshold()) Close();
         return 0;
       case WM_ACTIVATEAPP:
         if (wParam == FALSE) Close();

@@ -38,7 +38,7 @@ class TScrForm : public TForm {
   void OnDestroyed() override;
 
  private:
-  bool MovedBeyondThreshold(LPARAM lParam) const;
+  bool MovedBeyondThreshold() const;
 
   ScrPlacement placement_;
   POINT start_{};

@@ -90,31 +90,21 @@ void* ChildProcess::VisibleWindow() const {
 
 ProgramRun RunProgram(const std::string& commandLine, unsigned timeoutMs) {
   ProgramRun run;
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  std::string line = commandLine;
-  run.started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
+  ChildProcess program(commandLine);
+  run.started = program.Started();
   if (!run.started) return run;
-  for (unsigned waited = 0; waited < timeoutMs; waited += 50) {
-    if (WaitForSingleObject(pi.hProcess, 50) == WAIT_OBJECT_0) {
-      run.finished = true;
-      break;
-    }
-    Search search{pi.dwProcessId, nullptr};
-    EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.window != nullptr && run.boxTitle.empty()) {
+  for (unsigned waited = 0; waited < timeoutMs && !run.finished; waited += 50) {
+    run.finished = program.WaitForExit(50);
+    HWND box = run.finished || !run.boxTitle.empty() ? nullptr : static_cast<HWND>(program.VisibleWindow());
+    if (box != nullptr) {
       char title[256] = {};
-      GetWindowTextA(search.window, title, sizeof title);
+      GetWindowTextA(box, title, sizeof title);
       run.boxTitle = title;
-      EnumChildWindows(search.window, FindStaticText, reinterpret_cast<LPARAM>(&run.boxText));
-      PostMessageA(search.window, WM_COMMAND, IDOK, 0);
+      EnumChildWindows(box, FindStaticText, reinterpret_cast<LPARAM>(&run.boxText));
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
     }
   }
-  if (!run.finished) TerminateProcess(pi.hProcess, 99);
-  GetExitCodeProcess(pi.hProcess, &run.exitCode);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
+  run.exitCode = run.finished ? program.ExitCode() : 99;  // still running: killed by ChildProcess
   return run;
 }
 
