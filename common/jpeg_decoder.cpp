@@ -2,10 +2,34 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <jpeglib.h>
+
+#include "jpeg_bytes.h"
+#include "jpeg_range_source.h"
+#include "jpeg_scan_split.h"
+
+// The public part of libjpeg's coefficient controller, which holds the whole picture's
+// coefficients while a progressive picture is read. libjpeg-turbo 2.x lays it out like this
+// (3.0 adds entries before the arrays).
+#if !defined(LIBJPEG_TURBO_VERSION_NUMBER) || LIBJPEG_TURBO_VERSION_NUMBER < 2000000 || \
+    LIBJPEG_TURBO_VERSION_NUMBER >= 3000000
+#error "the split decode reads libjpeg-turbo 2.x's coefficient arrays"
+#endif
+struct jpeg_d_coef_controller {
+  void (*start_input_pass)(j_decompress_ptr cinfo);
+  int (*consume_data)(j_decompress_ptr cinfo);
+  void (*start_output_pass)(j_decompress_ptr cinfo);
+  int (*decompress_data)(j_decompress_ptr cinfo, JSAMPIMAGE output_buf);
+  jvirt_barray_ptr* coef_arrays;
+};
 
 namespace lumivane {
 
@@ -16,19 +40,149 @@ namespace {
 struct ErrorManager {
   jpeg_error_mgr pub;
   std::jmp_buf jump;
+  std::jmp_buf* target;  // where error_exit lands: this manager's own jump unless moved
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+  std::longjmp(*reinterpret_cast<ErrorManager*>(cinfo->err)->target, 1);
 }
 
 void OutputMessage(j_common_ptr) {}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+void InitErrors(jpeg_decompress_struct* cinfo, ErrorManager* err) {
+  cinfo->err = jpeg_std_error(&err->pub);
+  err->pub.error_exit = ErrorExit;
+  err->pub.output_message = OutputMessage;
+  err->target = &err->jump;
+}
+
+// A big progressive picture spends nearly all of its decoding time reading its scans into
+// coefficients, one scan after another. Split by component (see jpeg_scan_split.h), a second
+// decoder reads the other components' scans on a thread of its own while the first reads the
+// rest; their coefficients then come together in the first decoder, which turns them into
+// pixels exactly as a single decoder would. The second decoder holds coefficient memory of its
+// own, so 32-bit programs split only pictures that leave room for it.
+constexpr std::uint64_t kMaxSplitPixels = sizeof(void*) >= 8 ? kMaxJpegPixels : 40'000'000;
+
+class SplitDecode {
+ public:
+  // From a file (path and the decoder's open file) or from memory.
+  SplitDecode(const std::string* path, std::FILE* file, const std::uint8_t* data, std::size_t size)
+      : path_(path), file_(file), data_(data), size_(size) {}
+  SplitDecode(const SplitDecode&) = delete;
+  SplitDecode& operator=(const SplitDecode&) = delete;
+
+  ~SplitDecode() {
+    if (thread_.joinable()) thread_.join();
+    if (othersCreated_) jpeg_destroy_decompress(&others_);
+  }
+
+  // Whether the picture is worth splitting and splits cleanly; then the first half's source and
+  // the other half's decoder are ready. Calls no libjpeg function that can fail.
+  bool Prepare(const jpeg_decompress_struct& cinfo) {
+    if (!cinfo.progressive_mode || cinfo.num_components < 2 || std::thread::hardware_concurrency() < 2 ||
+        static_cast<std::uint64_t>(cinfo.image_width) * cinfo.image_height > kMaxSplitPixels) {
+      return false;
+    }
+    // The split reads the file through a second handle of its own, which the other decoder then
+    // reads: the first decoder's file stays where it is, in case the picture is not split.
+    if (file_ != nullptr) {
+      othersFile_.reset(std::fopen(path_->c_str(), "rb"));
+      if (!othersFile_) return false;
+      othersBytes_ = std::make_unique<FileJpegBytes>(othersFile_.get());
+      firstBytes_ = std::make_unique<FileJpegBytes>(file_);
+    } else {
+      othersBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
+      firstBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
+    }
+    std::optional<JpegScanSplit> split = SplitScansByComponent(*othersBytes_);
+    if (!split) return false;
+    first_ = std::make_unique<JpegRangeSource>(*firstBytes_, std::move(split->first));
+    othersSource_ = std::make_unique<JpegRangeSource>(*othersBytes_, std::move(split->others));
+    return true;
+  }
+
+  void AttachFirst(j_decompress_ptr cinfo) { first_->Attach(cinfo); }
+
+  // Starts reading the other components' scans; on this thread if no other can be had.
+  void StartOthers() {
+    try {
+      thread_ = std::thread(ReadOthers, this);
+    } catch (const std::system_error&) {
+      ReadOthers(this);
+    }
+  }
+
+  // Waits for the other components' coefficients; false if they could not be read. From here
+  // on, a failure in the other decoder lands where the first decoder's failures land.
+  bool FinishOthers(std::jmp_buf* firstTarget) {
+    if (thread_.joinable()) thread_.join();
+    othersErrors_.target = firstTarget;
+    return othersArrays_ != nullptr;
+  }
+
+  // Puts the other components' AC coefficients into the first decoder's arrays, whose DC
+  // coefficients are already complete.
+  void CopyOthers(j_decompress_ptr cinfo) {
+    jvirt_barray_ptr* mine = cinfo->coef->coef_arrays;
+    for (int ci = 1; ci < cinfo->num_components; ++ci) {
+      const jpeg_component_info& component = cinfo->comp_info[ci];
+      for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
+        JBLOCKARRAY from = others_.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&others_),
+                                                           othersArrays_[ci], row, 1, FALSE);
+        JBLOCKARRAY to =
+            cinfo->mem->access_virt_barray(reinterpret_cast<j_common_ptr>(cinfo), mine[ci], row, 1, TRUE);
+        for (JDIMENSION x = 0; x < component.width_in_blocks; ++x) {
+          std::memcpy(&to[0][x][1], &from[0][x][1], (DCTSIZE2 - 1) * sizeof(JCOEF));
+        }
+      }
+    }
+  }
+
+ private:
+  static void ReadOthers(SplitDecode* self) { ReadOthersProtected(&self->others_, &self->othersErrors_, self); }
+
+  // setjmp lives here, as in the first decoder's RunProtected.
+  static void ReadOthersProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, SplitDecode* self) {
+    InitErrors(cinfo, err);
+    if (setjmp(err->jump) != 0) {
+      self->othersArrays_ = nullptr;
+      return;
+    }
+    // A decoder whose creation failed part way is still safe to destroy: it starts zeroed.
+    self->othersCreated_ = true;
+    jpeg_create_decompress(cinfo);
+    self->othersSource_->Attach(cinfo);
+    jpeg_read_header(cinfo, TRUE);
+    self->othersArrays_ = jpeg_read_coefficients(cinfo);
+  }
+
+  const std::string* path_;
+  std::FILE* file_;
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::unique_ptr<JpegBytes> firstBytes_;
+  std::unique_ptr<JpegRangeSource> first_;
+  std::unique_ptr<std::FILE, FileCloser> othersFile_;
+  std::unique_ptr<JpegBytes> othersBytes_;
+  std::unique_ptr<JpegRangeSource> othersSource_;
+  jpeg_decompress_struct others_{};
+  ErrorManager othersErrors_{};
+  bool othersCreated_ = false;
+  jvirt_barray_ptr* othersArrays_ = nullptr;
+  std::thread thread_;
+};
 
 struct DecodeState {
   JpegRowSink* sink;
   std::uint64_t maxPixels;
   std::vector<std::uint8_t>* row;     // what libjpeg writes
   std::vector<std::uint8_t>* output;  // BGR rows converted from CMYK
+  SplitDecode* split;
   JpegResult result;
 };
 
@@ -42,18 +196,8 @@ void CmykToBgr(const std::uint8_t* cmyk, std::uint8_t* bgr, JDIMENSION width) {
   }
 }
 
-// Everything between setjmp and a possible longjmp is plain data: no object with a destructor
-// lives in these frames.
-void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
-  jpeg_read_header(cinfo, TRUE);
-
-  const std::uint64_t pixels =
-      static_cast<std::uint64_t>(cinfo->image_width) * cinfo->image_height;
-  if (pixels == 0 || pixels > state->maxPixels) {
-    state->result = JpegResult::TooLarge;
-    return;
-  }
-
+// The output the decoder is asked for, after each reading of the header; true for CMYK output.
+bool SetOutput(jpeg_decompress_struct* cinfo, int denominator) {
   cinfo->dct_method = JDCT_ISLOW;
   cinfo->do_fancy_upsampling = TRUE;
   cinfo->do_block_smoothing = TRUE;
@@ -71,22 +215,14 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
       cinfo->out_color_space = JCS_EXT_BGR;
       break;
   }
-
-  const int denominator = state->sink->ScaleDenominator(static_cast<int>(cinfo->image_width),
-                                                       static_cast<int>(cinfo->image_height));
   cinfo->scale_num = 1;
   cinfo->scale_denom = static_cast<unsigned>(denominator == 2 || denominator == 4 || denominator == 8 ? denominator : 1);
   jpeg_calc_output_dimensions(cinfo);
-  JpegFrame frame;
-  frame.width = static_cast<int>(cinfo->output_width);
-  frame.height = static_cast<int>(cinfo->output_height);
-  frame.components = cinfo->out_color_space == JCS_GRAYSCALE ? 1 : 3;
-  if (!state->sink->Begin(frame)) {
-    state->result = JpegResult::Refused;
-    return;
-  }
+  return cmyk;
+}
 
-  jpeg_start_decompress(cinfo);
+// Hands the output rows to the sink; false when it stops the decode.
+bool ReadRows(jpeg_decompress_struct* cinfo, DecodeState* state, bool cmyk) {
   const std::size_t rowBytes =
       static_cast<std::size_t>(cinfo->output_width) * static_cast<std::size_t>(cinfo->output_components);
   state->row->resize(rowBytes);
@@ -101,7 +237,66 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
       CmykToBgr(pixels, state->output->data(), cinfo->output_width);
       pixels = state->output->data();
     }
-    if (!state->sink->Row(y, pixels)) {
+    if (!state->sink->Row(y, pixels)) return false;
+  }
+  return true;
+}
+
+// Everything between setjmp and a possible longjmp is plain data: no object with a destructor
+// lives in these frames.
+void Decode(jpeg_decompress_struct* cinfo, ErrorManager* err, DecodeState* state) {
+  jpeg_read_header(cinfo, TRUE);
+
+  const std::uint64_t pixels =
+      static_cast<std::uint64_t>(cinfo->image_width) * cinfo->image_height;
+  if (pixels == 0 || pixels > state->maxPixels) {
+    state->result = JpegResult::TooLarge;
+    return;
+  }
+
+  const int denominator = state->sink->ScaleDenominator(static_cast<int>(cinfo->image_width),
+                                                       static_cast<int>(cinfo->image_height));
+  bool cmyk = SetOutput(cinfo, denominator);
+  JpegFrame frame;
+  frame.width = static_cast<int>(cinfo->output_width);
+  frame.height = static_cast<int>(cinfo->output_height);
+  frame.components = cinfo->out_color_space == JCS_GRAYSCALE ? 1 : 3;
+  if (!state->sink->Begin(frame)) {
+    state->result = JpegResult::Refused;
+    return;
+  }
+
+  SplitDecode* split = state->split;
+  if (split != nullptr && split->Prepare(*cinfo)) {
+    // The same picture again, through the first half of its scans.
+    jpeg_abort_decompress(cinfo);
+    split->AttachFirst(cinfo);
+    jpeg_read_header(cinfo, TRUE);
+    cmyk = SetOutput(cinfo, denominator);
+    // Every coefficient arrives, so there is nothing to smooth over; this decoder alone would
+    // take the other components' missing scans for coefficients yet to come.
+    cinfo->do_block_smoothing = FALSE;
+    cinfo->buffered_image = TRUE;
+    jpeg_start_decompress(cinfo);
+    split->StartOthers();
+    int status;
+    do {
+      status = jpeg_consume_input(cinfo);
+    } while (status != JPEG_REACHED_EOI && status != JPEG_SUSPENDED);
+    if (!split->FinishOthers(&err->jump)) {
+      state->result = JpegResult::NotDecodable;
+      return;
+    }
+    split->CopyOthers(cinfo);
+    jpeg_start_output(cinfo, cinfo->input_scan_number);
+    if (!ReadRows(cinfo, state, cmyk)) {
+      state->result = JpegResult::Refused;
+      return;
+    }
+    jpeg_finish_output(cinfo);
+  } else {
+    jpeg_start_decompress(cinfo);
+    if (!ReadRows(cinfo, state, cmyk)) {
       state->result = JpegResult::Refused;
       return;
     }
@@ -119,30 +314,25 @@ JpegResult RunProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, FILE* 
   } else {
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
   }
-  Decode(cinfo, state);
+  Decode(cinfo, err, state);
   return state->result;
 }
 
-JpegResult DecodeFrom(FILE* file, const std::uint8_t* data, std::size_t size, JpegRowSink& sink,
-                      std::uint64_t maxPixels) {
+JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* data, std::size_t size,
+                      JpegRowSink& sink, std::uint64_t maxPixels) {
   std::vector<std::uint8_t> row;
   std::vector<std::uint8_t> output;
-  DecodeState state{&sink, maxPixels, &row, &output, JpegResult::NotDecodable};
+  SplitDecode split(path, file, data, size);
+  DecodeState state{&sink, maxPixels, &row, &output, &split, JpegResult::NotDecodable};
 
   jpeg_decompress_struct cinfo;
   ErrorManager err;
-  cinfo.err = jpeg_std_error(&err.pub);
-  err.pub.error_exit = ErrorExit;
-  err.pub.output_message = OutputMessage;
+  InitErrors(&cinfo, &err);
   jpeg_create_decompress(&cinfo);
   const JpegResult result = RunProtected(&cinfo, &err, file, data, size, &state);
   jpeg_destroy_decompress(&cinfo);
   return result;
 }
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
 
 // Takes the frame from the header and refuses the pixels.
 class FrameSink : public JpegRowSink {
@@ -174,13 +364,13 @@ int LargestScaleDenominator(int width, int height, int wantedWidth, int wantedHe
 JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink, std::uint64_t maxPixels) {
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return JpegResult::CannotOpen;
-  return DecodeFrom(file.get(), nullptr, 0, sink, maxPixels);
+  return DecodeFrom(&path, file.get(), nullptr, 0, sink, maxPixels);
 }
 
 JpegResult DecodeJpegMemory(const std::uint8_t* data, std::size_t size, JpegRowSink& sink,
                             std::uint64_t maxPixels) {
   if (size == 0) return JpegResult::NotDecodable;
-  return DecodeFrom(nullptr, data, size, sink, maxPixels);
+  return DecodeFrom(nullptr, nullptr, data, size, sink, maxPixels);
 }
 
 }  // namespace lumivane

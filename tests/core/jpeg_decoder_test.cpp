@@ -18,9 +18,14 @@ TEST(JpegToBitmap, PixelsEqualDjpegs) {
     const char* name;
     int bits;
   } const cases[] = {
-      {"colour", 24},       {"arithmetic", 24},   {"progressive", 24}, {"grey", 8},
+      {"colour", 24},       {"arithmetic", 24},   {"integer_dct", 24}, {"grey", 8},
       {"odd_width", 24},    {"cmyk", 24},         {"photo_dune", 24},  {"photo_flower", 24},
       {"photo_elephants", 24},
+      // Progressive pictures read in two halves side by side: with restart markers, with four
+      // components; and ones read in one piece: one component, coefficients short of their last
+      // bits (which libjpeg smooths), a premature end.
+      {"progressive_restart", 24}, {"progressive_cmyk", 24}, {"progressive_grey", 8},
+      {"progressive_coarse", 24}, {"progressive_truncated", 24},
       // A premature end keeps what was decoded; libjpeg fills in the rest, as djpeg does.
       {"truncated", 24},
   };
@@ -75,6 +80,65 @@ class CountingSink : public JpegRowSink {
   int begins = 0;
   int rows = 0;
 };
+
+// Collects the decoded rows, top row first.
+class RowsSink : public JpegRowSink {
+ public:
+  explicit RowsSink(int denominator) : denominator_(denominator) {}
+  int ScaleDenominator(int, int) override { return denominator_; }
+  bool Begin(const JpegFrame& f) override {
+    frame = f;
+    return true;
+  }
+  bool Row(int, const std::uint8_t* row) override {
+    pixels.append(reinterpret_cast<const char*>(row), static_cast<std::size_t>(frame.width * frame.components));
+    return true;
+  }
+  JpegFrame frame;
+  std::string pixels;
+
+ private:
+  int denominator_;
+};
+
+// A bitmap's rows, top row first, without their padding.
+std::string TopDownRows(const Bitmap& bitmap) {
+  const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.bits / 8);
+  const std::size_t stride = (rowBytes + 3) & ~std::size_t{3};
+  std::string rows;
+  for (std::int32_t y = bitmap.height - 1; y >= 0; --y) {
+    rows.append(bitmap.pixels, static_cast<std::size_t>(y) * stride, rowBytes);
+  }
+  return rows;
+}
+
+// The screen saver decodes big progressive pictures at a DCT scale, from two halves of their
+// scans read side by side: the pixels are still djpeg's, from a file or from memory.
+TEST(JpegDecoder, ProgressivePicturesAtAScaleHaveDjpegsPixels) {
+  struct Case {
+    const char* picture;
+    int denominator;
+    const char* reference;
+  } const cases[] = {
+      {"photo_flower.jpg", 4, "photo_flower.quarter.ref.bmp"},
+      {"progressive_restart.jpg", 2, "progressive_restart.half.ref.bmp"},
+      {"photo_elephants.jpg", 1, "photo_elephants.ref.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const std::string reference = TopDownRows(ReadBmp(Fixture(c.reference)));
+    ASSERT_FALSE(reference.empty());
+    RowsSink fromFile(c.denominator);
+    ASSERT_EQ(DecodeJpegFile(Fixture(c.picture), fromFile), JpegResult::Ok);
+    EXPECT_TRUE(fromFile.pixels == reference) << "pixels differ";
+
+    const std::string bytes = ReadWholeFile(Fixture(c.picture));
+    RowsSink fromMemory(c.denominator);
+    ASSERT_EQ(DecodeJpegMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), fromMemory),
+              JpegResult::Ok);
+    EXPECT_TRUE(fromMemory.pixels == reference) << "pixels differ";
+  }
+}
 
 TEST(JpegDecoder, HugeAnnouncedSizeIsRefusedBeforeAnyPixel) {
   const std::string colour = ReadWholeFile(Fixture("colour.jpg"));

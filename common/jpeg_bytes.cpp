@@ -1,0 +1,40 @@
+#include "jpeg_bytes.h"
+
+#include <cstring>
+
+namespace lumivane {
+
+std::size_t MemoryJpegBytes::ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t size) {
+  if (offset >= size_) return 0;
+  const std::size_t available = size_ - static_cast<std::size_t>(offset);
+  const std::size_t n = size < available ? size : available;
+  std::memcpy(out, data_ + offset, n);
+  return n;
+}
+
+namespace {
+
+bool SeekTo(std::FILE* file, std::uint64_t offset) {
+#ifdef _WIN32
+  return _fseeki64(file, static_cast<__int64>(offset), SEEK_SET) == 0;
+#else
+  return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+#endif
+}
+
+}  // namespace
+
+std::size_t FileJpegBytes::ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t size) {
+  // Reads that follow on from each other (the usual case) need no seek.
+  if (offset != position_) {
+    if (!SeekTo(file_, offset)) {
+      position_ = ~std::uint64_t{0};
+      return 0;
+    }
+  }
+  const std::size_t n = std::fread(out, 1, size, file_);
+  position_ = n == size ? offset + n : ~std::uint64_t{0};
+  return n;
+}
+
+}  // namespace lumivane

@@ -1,0 +1,56 @@
+#include "jpeg_scan_split.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+
+namespace lumivane {
+namespace {
+
+// Only complete progressive pictures of several components are split; each half starts with the
+// picture's headers and ends with its end marker, and together they hold every byte of it.
+TEST(JpegScanSplit, SplitsOnlyCompleteProgressivePicturesOfSeveralComponents) {
+  struct Case {
+    const char* picture;
+    bool split;
+  } const cases[] = {
+      {"photo_flower.jpg", true},
+      {"photo_elephants.jpg", true},
+      {"progressive_restart.jpg", true},
+      {"progressive_cmyk.jpg", true},
+      {"colour.jpg", false},                 // baseline
+      {"arithmetic.jpg", false},             // arithmetic coding
+      {"progressive_grey.jpg", false},       // one component
+      {"progressive_coarse.jpg", false},     // no coefficient reaches its last bit
+      {"progressive_truncated.jpg", false},  // ends early
+      {"not_a_jpeg.jpg", false},
+      {"empty.jpg", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const std::string data = ReadWholeFile(Fixture(c.picture));
+    MemoryJpegBytes bytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+    const std::optional<JpegScanSplit> split = SplitScansByComponent(bytes);
+    ASSERT_EQ(split.has_value(), c.split);
+    if (!split) continue;
+
+    std::vector<int> held(data.size(), 0);
+    for (const std::vector<JpegByteRange>* half : {&split->first, &split->others}) {
+      ASSERT_FALSE(half->empty());
+      EXPECT_EQ(half->front().offset, 0u);
+      EXPECT_EQ(half->back().offset + half->back().size, data.size());
+      for (const JpegByteRange& range : *half) {
+        for (std::uint64_t i = range.offset; i < range.offset + range.size; ++i) ++held[i];
+      }
+    }
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      ASSERT_GE(held[i], 1) << "byte " << i << " is in neither half";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumivane
