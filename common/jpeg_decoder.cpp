@@ -67,6 +67,10 @@ void InitErrors(jpeg_decompress_struct* cinfo, ErrorManager* err) {
 // pixels exactly as a single decoder would. The second decoder holds coefficient memory of its
 // own, so 32-bit programs split only pictures that leave room for it.
 constexpr std::uint64_t kMaxSplitPixels = sizeof(void*) >= 8 ? kMaxJpegPixels : 40'000'000;
+// The other decoder's own coefficient memory and start-up cost a few milliseconds, which only
+// other components' scans of about a megabyte or more win back (a 1920 x 1080 picture's hold a
+// few hundred kilobytes; a 3840 x 2160 photograph's two megabytes).
+constexpr std::uint64_t kMinOtherScanBytes = 1024 * 1024;
 
 class SplitDecode {
  public:
@@ -101,6 +105,9 @@ class SplitDecode {
     }
     std::optional<JpegScanSplit> split = SplitScansByComponent(*othersBytes_);
     if (!split) return false;
+    std::uint64_t otherBytes = 0;
+    for (const JpegByteRange& range : split->others) otherBytes += range.size;
+    if (otherBytes < kMinOtherScanBytes) return false;
     first_ = std::make_unique<JpegRangeSource>(*firstBytes_, std::move(split->first));
     othersSource_ = std::make_unique<JpegRangeSource>(*othersBytes_, std::move(split->others));
     return true;

@@ -113,13 +113,16 @@ std::string TopDownRows(const Bitmap& bitmap) {
 }
 
 // The screen saver decodes big progressive pictures at a DCT scale, from two halves of their
-// scans read side by side: the pixels are still djpeg's, from a file or from memory.
+// scans read side by side (the 8 MB photographs, one with restart markers): the pixels are
+// still djpeg's, from a file or from memory, and so are those of small pictures read whole.
 TEST(JpegDecoder, ProgressivePicturesAtAScaleHaveDjpegsPixels) {
   struct Case {
     const char* picture;
     int denominator;
     const char* reference;
   } const cases[] = {
+      {"photo_4k.jpg", 2, "photo_4k.half.ref.bmp"},
+      {"photo_4k_restart.jpg", 4, "photo_4k_restart.quarter.ref.bmp"},
       {"photo_flower.jpg", 4, "photo_flower.quarter.ref.bmp"},
       {"progressive_restart.jpg", 2, "progressive_restart.half.ref.bmp"},
       {"photo_elephants.jpg", 1, "photo_elephants.ref.bmp"},

@@ -20,6 +20,7 @@ TEST(JpegScanSplit, SplitsOnlyCompleteProgressivePicturesOfSeveralComponents) {
       {"photo_flower.jpg", true},
       {"photo_elephants.jpg", true},
       {"progressive_restart.jpg", true},
+      {"photo_4k_restart.jpg", true},
       {"progressive_cmyk.jpg", true},
       {"colour.jpg", false},                 // baseline
       {"arithmetic.jpg", false},             // arithmetic coding
