@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   const std::string show = argv[1];
   const std::string photo = argv[2];
   const std::string panorama = argv[3];
-  const int runs = 15;
+  const int runs = 25;
   int status = 0;
 
   std::printf("Showing a picture (load, decode, layout, draw off screen) against djpeg's full decode:\n");
