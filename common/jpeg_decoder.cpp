@@ -40,11 +40,10 @@ namespace {
 struct ErrorManager {
   jpeg_error_mgr pub;
   std::jmp_buf jump;
-  std::jmp_buf* target;  // where error_exit lands: this manager's own jump unless moved
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo) {
-  std::longjmp(*reinterpret_cast<ErrorManager*>(cinfo->err)->target, 1);
+  std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
 void OutputMessage(j_common_ptr) {}
@@ -57,19 +56,21 @@ void InitErrors(jpeg_decompress_struct* cinfo, ErrorManager* err) {
   cinfo->err = jpeg_std_error(&err->pub);
   err->pub.error_exit = ErrorExit;
   err->pub.output_message = OutputMessage;
-  err->target = &err->jump;
 }
 
 // A big progressive picture spends nearly all of its decoding time reading its scans into
 // coefficients, one scan after another. Split by component (see jpeg_scan_split.h), a second
-// decoder reads the other components' scans on a thread of its own while the first reads the
-// rest; their coefficients then come together in the first decoder, which turns them into
-// pixels exactly as a single decoder would. The second decoder holds coefficient memory of its
-// own, so 32-bit programs split only pictures that leave room for it.
+// decoder reads the other components' AC scans on a thread of its own, straight into the first
+// decoder's coefficient arrays for those components, while the first decoder reads the first
+// component's AC scans into its own array. The first decoder touches the other components'
+// arrays only in the DC scans, which its stream holds last and which it starts once the second
+// decoder is done; then it turns the coefficients into pixels exactly as a single decoder
+// would. The second decoder's own arrays are reserved but never touched. They take address
+// space, so 32-bit programs split only pictures that leave room for them.
 constexpr std::uint64_t kMaxSplitPixels = sizeof(void*) >= 8 ? kMaxJpegPixels : 40'000'000;
-// The other decoder's own coefficient memory and start-up cost a few milliseconds, which only
-// other components' scans of about a megabyte or more win back (a 1920 x 1080 picture's hold a
-// few hundred kilobytes; a 3840 x 2160 photograph's two megabytes).
+// A second thread and decoder cost a few milliseconds, which only other components' scans of
+// about a megabyte or more win back (a 1920 x 1080 picture's hold a few hundred kilobytes; a
+// 3840 x 2160 photograph's two megabytes).
 constexpr std::uint64_t kMinOtherScanBytes = 1024 * 1024;
 
 class SplitDecode {
@@ -115,8 +116,10 @@ class SplitDecode {
 
   void AttachFirst(j_decompress_ptr cinfo) { first_->Attach(cinfo); }
 
-  // Starts reading the other components' scans; on this thread if no other can be had.
-  void StartOthers() {
+  // Starts reading the other components' scans into the first decoder's arrays; on this thread
+  // if no other can be had.
+  void StartOthers(jvirt_barray_ptr* firstArrays) {
+    firstArrays_ = firstArrays;
     try {
       thread_ = std::thread(ReadOthers, this);
     } catch (const std::system_error&) {
@@ -124,30 +127,10 @@ class SplitDecode {
     }
   }
 
-  // Waits for the other components' coefficients; false if they could not be read. From here
-  // on, a failure in the other decoder lands where the first decoder's failures land.
-  bool FinishOthers(std::jmp_buf* firstTarget) {
+  // Waits for the other components' coefficients; false if they could not all be read.
+  bool FinishOthers() {
     if (thread_.joinable()) thread_.join();
-    othersErrors_.target = firstTarget;
-    return othersArrays_ != nullptr;
-  }
-
-  // Puts the other components' AC coefficients into the first decoder's arrays, whose DC
-  // coefficients are already complete.
-  void CopyOthers(j_decompress_ptr cinfo) {
-    jvirt_barray_ptr* mine = cinfo->coef->coef_arrays;
-    for (int ci = 1; ci < cinfo->num_components; ++ci) {
-      const jpeg_component_info& component = cinfo->comp_info[ci];
-      for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
-        JBLOCKARRAY from = others_.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&others_),
-                                                           othersArrays_[ci], row, 1, FALSE);
-        JBLOCKARRAY to =
-            cinfo->mem->access_virt_barray(reinterpret_cast<j_common_ptr>(cinfo), mine[ci], row, 1, TRUE);
-        for (JDIMENSION x = 0; x < component.width_in_blocks; ++x) {
-          std::memcpy(&to[0][x][1], &from[0][x][1], (DCTSIZE2 - 1) * sizeof(JCOEF));
-        }
-      }
-    }
+    return othersRead_;
   }
 
  private:
@@ -157,7 +140,7 @@ class SplitDecode {
   static void ReadOthersProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, SplitDecode* self) {
     InitErrors(cinfo, err);
     if (setjmp(err->jump) != 0) {
-      self->othersArrays_ = nullptr;
+      self->othersRead_ = false;
       return;
     }
     // A decoder whose creation failed part way is still safe to destroy: it starts zeroed.
@@ -165,7 +148,15 @@ class SplitDecode {
     jpeg_create_decompress(cinfo);
     self->othersSource_->Attach(cinfo);
     jpeg_read_header(cinfo, TRUE);
-    self->othersArrays_ = jpeg_read_coefficients(cinfo);
+    cinfo->buffered_image = TRUE;
+    jpeg_start_decompress(cinfo);
+    // Its scans go to the first decoder's arrays for the other components.
+    for (int ci = 1; ci < cinfo->num_components; ++ci) cinfo->coef->coef_arrays[ci] = self->firstArrays_[ci];
+    int status;
+    do {
+      status = jpeg_consume_input(cinfo);
+    } while (status != JPEG_REACHED_EOI && status != JPEG_SUSPENDED);
+    self->othersRead_ = status == JPEG_REACHED_EOI;
   }
 
   const std::string* path_;
@@ -180,7 +171,8 @@ class SplitDecode {
   jpeg_decompress_struct others_{};
   ErrorManager othersErrors_{};
   bool othersCreated_ = false;
-  jvirt_barray_ptr* othersArrays_ = nullptr;
+  jvirt_barray_ptr* firstArrays_ = nullptr;
+  bool othersRead_ = false;
   std::thread thread_;
 };
 
@@ -251,7 +243,7 @@ bool ReadRows(jpeg_decompress_struct* cinfo, DecodeState* state, bool cmyk) {
 
 // Everything between setjmp and a possible longjmp is plain data: no object with a destructor
 // lives in these frames.
-void Decode(jpeg_decompress_struct* cinfo, ErrorManager* err, DecodeState* state) {
+void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
   jpeg_read_header(cinfo, TRUE);
 
   const std::uint64_t pixels =
@@ -281,20 +273,24 @@ void Decode(jpeg_decompress_struct* cinfo, ErrorManager* err, DecodeState* state
     jpeg_read_header(cinfo, TRUE);
     cmyk = SetOutput(cinfo, denominator);
     // Every coefficient arrives, so there is nothing to smooth over; this decoder alone would
-    // take the other components' missing scans for coefficients yet to come.
+    // take the other components' scans, which it never sees, for coefficients yet to come.
     cinfo->do_block_smoothing = FALSE;
     cinfo->buffered_image = TRUE;
     jpeg_start_decompress(cinfo);
-    split->StartOthers();
+    split->StartOthers(cinfo->coef->coef_arrays);
+    bool othersDone = false;
     int status;
     do {
       status = jpeg_consume_input(cinfo);
+      // The DC scans touch every component: the other decoder must be done with them first.
+      if (!othersDone && (status == JPEG_REACHED_EOI || (status == JPEG_REACHED_SOS && cinfo->Ss == 0))) {
+        if (!split->FinishOthers()) {
+          state->result = JpegResult::NotDecodable;
+          return;
+        }
+        othersDone = true;
+      }
     } while (status != JPEG_REACHED_EOI && status != JPEG_SUSPENDED);
-    if (!split->FinishOthers(&err->jump)) {
-      state->result = JpegResult::NotDecodable;
-      return;
-    }
-    split->CopyOthers(cinfo);
     jpeg_start_output(cinfo, cinfo->input_scan_number);
     if (!ReadRows(cinfo, state, cmyk)) {
       state->result = JpegResult::Refused;
@@ -321,7 +317,7 @@ JpegResult RunProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, FILE* 
   } else {
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
   }
-  Decode(cinfo, err, state);
+  Decode(cinfo, state);
   return state->result;
 }
 
@@ -337,6 +333,8 @@ JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* d
   InitErrors(&cinfo, &err);
   jpeg_create_decompress(&cinfo);
   const JpegResult result = RunProtected(&cinfo, &err, file, data, size, &state);
+  // The other decoder writes into this decoder's arrays until it ends.
+  split.FinishOthers();
   jpeg_destroy_decompress(&cinfo);
   return result;
 }

@@ -117,6 +117,9 @@ std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes) {
   int components = 0;
   std::array<int, 4> ids{};
   std::optional<Progression> progression;
+  bool scanSeen = false;
+  std::vector<JpegByteRange> dcScans;  // to follow the first component's scans
+  std::optional<JpegByteRange> restartInterval;  // the restart-interval segment in force
 
   for (;;) {
     const std::uint64_t start = in.Position();
@@ -127,6 +130,7 @@ std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes) {
 
     if (code == kEOI) {
       if (!progression || !progression->Complete()) return std::nullopt;
+      for (const JpegByteRange& scan : dcScans) Add(split.first, scan.offset, scan.offset + scan.size);
       Add(split.first, start, in.Position());
       Add(split.others, start, in.Position());
       return split;
@@ -198,10 +202,41 @@ std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes) {
         end = lastFF;
         break;
       }
-      Add(dc || inScan[0] == 0 ? split.first : split.others, start, end);
+      if (dc) {
+        // A moved DC scan takes the restart interval it had along.
+        if (restartInterval) {
+          Add(dcScans, restartInterval->offset, restartInterval->offset + restartInterval->size);
+        }
+        Add(dcScans, start, end);
+      } else {
+        Add(inScan[0] == 0 ? split.first : split.others, start, end);
+      }
+      scanSeen = true;
       in.MoveTo(end);
       continue;
-    } else if (code != kDHT && code != kDQT && code != kDRI && code != kCOM && (code & 0xF0) != 0xE0) {
+    } else if (code == kDQT) {
+      if (scanSeen) return std::nullopt;
+    } else if (code == kDRI) {
+      // A DC scan after a change of the interval could not be given back the lack of one.
+      if (scanSeen && !restartInterval) return std::nullopt;
+      restartInterval = JpegByteRange{start, segmentEnd - start};
+    } else if (code == kDHT) {
+      // After the first scan, only AC tables may be (re)defined.
+      std::uint64_t at = in.Position();
+      while (at < segmentEnd) {
+        const int tableClass = in.Next();
+        if (tableClass < 0 || (scanSeen && (tableClass >> 4) == 0)) return std::nullopt;
+        int symbols = 0;
+        for (int i = 0; i < 16; ++i) {
+          const int count = in.Next();
+          if (count < 0) return std::nullopt;
+          symbols += count;
+        }
+        at = in.Position() + static_cast<std::uint64_t>(symbols);
+        in.MoveTo(at);
+      }
+      if (at != segmentEnd) return std::nullopt;
+    } else if (code != kCOM && (code & 0xF0) != 0xE0) {
       // Another kind of frame, or a marker that this split does not know.
       return std::nullopt;
     }

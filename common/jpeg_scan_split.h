@@ -1,7 +1,9 @@
 // Splits a progressive JPEG into two streams that libjpeg can decode side by side: one with the
-// DC scans and the first component's AC scans, one with the other components' AC scans. Each
-// stream keeps every other segment (tables, frame header, restart interval, the end marker), so
-// each is a JPEG of its own; decoded together, their coefficients are exactly the picture's.
+// first component's AC scans and then the DC scans, one with the other components' AC scans.
+// Each stream keeps every other segment (tables, frame header, restart interval, the end
+// marker), so each is a JPEG of its own; decoded together, their coefficients are exactly the
+// picture's. The DC scans, which touch every component, come last in the first stream, so that
+// the other components' coefficients are complete before the first decoder reaches them.
 #pragma once
 
 #include <cstdint>
@@ -18,15 +20,17 @@ struct JpegByteRange {
 };
 
 struct JpegScanSplit {
-  std::vector<JpegByteRange> first;   // the DC scans and the first component's AC scans
+  std::vector<JpegByteRange> first;   // the first component's AC scans, then the DC scans
   std::vector<JpegByteRange> others;  // the other components' AC scans
 };
 
 // Splits only what it fully understands: a complete 8-bit progressive Huffman picture of two to
 // four components whose scans follow a consistent progression that brings every coefficient of
-// every component to full precision, ending at its end marker. Anything else (a baseline or
-// arithmetic-coded picture, a truncated file, an unknown marker, a progression libjpeg would
-// warn about) gives nothing, and the picture is decoded in one stream as it always is.
+// every component to full precision, ending at its end marker, and whose quantization tables
+// and DC Huffman tables are all set before its first scan (so that the DC scans read the same
+// tables at the end; each takes the restart interval it had along). Anything else (a baseline or arithmetic-coded picture, a
+// truncated file, an unknown marker, a progression libjpeg would warn about) gives nothing, and
+// the picture is decoded in one stream as it always is.
 std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes);
 
 }  // namespace lumivane

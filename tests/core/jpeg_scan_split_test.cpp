@@ -53,5 +53,35 @@ TEST(JpegScanSplit, SplitsOnlyCompleteProgressivePicturesOfSeveralComponents) {
   }
 }
 
+// The segments of a JPEG before its first scan: offset and length of each, marker included.
+std::vector<JpegByteRange> HeaderSegments(const std::string& data) {
+  std::vector<JpegByteRange> segments;
+  std::size_t at = 2;
+  while (at + 4 <= data.size() && static_cast<unsigned char>(data[at + 1]) != 0xDA) {
+    const std::size_t length = static_cast<unsigned char>(data[at + 2]) << 8 | static_cast<unsigned char>(data[at + 3]);
+    segments.push_back({at, length + 2});
+    at += length + 2;
+  }
+  return segments;
+}
+
+// The DC scans are read last by the first decoder: a picture that defines a DC table again
+// between its scans is not split, since its DC scans would read the wrong table.
+TEST(JpegScanSplit, ADcTableDefinedBetweenScansKeepsThePictureWhole) {
+  std::string data = ReadWholeFile(Fixture("photo_4k.jpg"));
+  std::string dcTable;
+  for (const JpegByteRange& segment : HeaderSegments(data)) {
+    if (static_cast<unsigned char>(data[segment.offset + 1]) == 0xC4 &&
+        (static_cast<unsigned char>(data[segment.offset + 4]) >> 4) == 0) {
+      dcTable = data.substr(segment.offset, segment.size);
+    }
+  }
+  ASSERT_FALSE(dcTable.empty());
+  // Just before the end marker, after every scan.
+  data.insert(data.size() - 2, dcTable);
+  MemoryJpegBytes bytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+  EXPECT_FALSE(SplitScansByComponent(bytes).has_value());
+}
+
 }  // namespace
 }  // namespace lumivane
