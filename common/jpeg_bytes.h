@@ -14,12 +14,15 @@ class JpegBytes {
   virtual ~JpegBytes() = default;
   // Up to size bytes from offset into out; fewer at the end of the data or on a read error.
   virtual std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t size) = 0;
+  // How many bytes there are; 0 when that cannot be told.
+  virtual std::uint64_t Size() = 0;
 };
 
 class MemoryJpegBytes : public JpegBytes {
  public:
   MemoryJpegBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t size) override;
+  std::uint64_t Size() override { return size_; }
 
  private:
   const std::uint8_t* data_;
@@ -31,6 +34,7 @@ class FileJpegBytes : public JpegBytes {
  public:
   explicit FileJpegBytes(std::FILE* file) : file_(file) {}
   std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t size) override;
+  std::uint64_t Size() override;
 
  private:
   std::FILE* file_;

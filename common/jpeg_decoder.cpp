@@ -2,7 +2,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +103,7 @@ class SplitDecode {
       othersBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
       firstBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
     }
+    if (othersBytes_->Size() < kMinOtherScanBytes) return false;
     std::optional<JpegScanSplit> split = SplitScansByComponent(*othersBytes_);
     if (!split) return false;
     std::uint64_t otherBytes = 0;
