@@ -1,6 +1,7 @@
 #include "scr_control.h"
 
 #include "application.h"
+#include "scr_allowed.h"
 #include "scr_general_options.h"
 
 namespace lumivane {
@@ -52,7 +53,13 @@ class TScrControl::Messenger : public Window {
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == kDispatch) {
-      control_.Execute();
+      try {
+        control_.Execute();
+      } catch (...) {
+        // Nothing of the run can go on: say why, and end it rather than stay behind unseen.
+        Application.HandleCurrentException();
+        Application.Terminate();
+      }
       return 0;
     }
     return Window::WndProc(message, wParam, lParam);
@@ -94,18 +101,29 @@ class TScrControl::PreviewHost : public Window {
 };
 
 TScrControl::TScrControl(RegistryBackend& registry)
-    : registry_(registry), command_(ParseScrCommandLine(ArgumentsOf(GetCommandLineA()))) {
+    : registry_(registry), command_(ParseScrCommandLine(Arguments())) {
   SetScrMode(command_.mode);
+}
+
+TScrControl::TScrControl(RegistryBackend& registry, std::string arguments)
+    : registry_(registry), arguments_(std::move(arguments)), command_(ParseScrCommandLine(Arguments())) {
+  SetScrMode(command_.mode);
+}
+
+std::string TScrControl::Arguments() const {
+  return arguments_ ? *arguments_ : ArgumentsOf(GetCommandLineA());
 }
 
 TScrControl::~TScrControl() {
   dialog_.reset();
+  covers_.clear();
   saver_.reset();
   host_.reset();
   messenger_.reset();
 }
 
 void TScrControl::Loaded() {
+  SetScrAllowed({AllowMute, AllowActiveConfig});
   if (!AutoExecute) return;
   TScrGeneralOptions options;
   options.Read(registry_);  // writes defaults for absent options
@@ -118,7 +136,7 @@ void TScrControl::Report(const char* text) {
 }
 
 void TScrControl::Execute() {
-  command_ = ParseScrCommandLine(ArgumentsOf(GetCommandLineA()));
+  command_ = ParseScrCommandLine(Arguments());
   SetScrMode(command_.mode);
   const HWND given = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(command_.handle));
   switch (command_.mode) {
@@ -175,11 +193,18 @@ void TScrControl::RunFullScreen() {
   }
   BOOL previous = FALSE;
   SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, TRUE, &previous, 0);
-  saver_->OnEnded = [] {
+  saver_->OnEnded = [this] {
+    for (auto& cover : covers_) cover->Close();
     BOOL was = FALSE;
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, FALSE, &was, 0);
     Application.Terminate();
   };
+  // The pictures stay on the primary screen; every other monitor goes black.
+  const ScrRect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  for (const ScrRect& area : ScrCoverAreas(SystemMonitors(), primary)) {
+    covers_.push_back(std::make_unique<TScrCover>(area, *saver_));
+    ShowWindow(covers_.back()->Handle(), SW_SHOWNOACTIVATE);
+  }
   ShowWindow(saver_->Handle(), SW_SHOW);
   SetForegroundWindow(saver_->Handle());
   SetFocus(saver_->Handle());
@@ -202,6 +227,8 @@ void TScrControl::RunPreview(HWND parent) {
     Application.Terminate();
     return;
   }
+  // A host may close the saver window itself (WM_CLOSE) rather than destroy its own window.
+  saver_->OnEnded = [] { Application.Terminate(); };
   ShowWindow(saver_->Handle(), SW_SHOW);
 }
 
@@ -212,6 +239,8 @@ void TScrControl::RunConfig(HWND owner) {
     Application.Terminate();
     return;
   }
+  // The dialog's monitor runs a second saver window, hosted as a preview is.
+  dialog_->StartPreview(DoSaver);
   dialog_->ShowModal(owner);
   Application.Terminate();
 }

@@ -2,15 +2,19 @@
 // command line when it is constructed (ScrMode() is valid from then on), and once its form has
 // loaded it makes sure the general options exist and posts itself the dispatch, which then runs
 // inside the message loop: it asks the program for a saver window, a configuration dialog or a
-// settings object through its hooks, places them, and ends the run when they go.
+// settings object through its hooks, places them, and ends the run when they go. An error that
+// leaves the dispatch (a hook that fails) is shown in the standard error box, and the run ends.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "registry_backend.h"
 #include "scr_command_line.h"
+#include "scr_cover.h"
 #include "scr_dialog.h"
 #include "scr_extra_settings.h"
 #include "scr_form.h"
@@ -21,6 +25,8 @@ namespace lumivane {
 class TScrControl {
  public:
   explicit TScrControl(RegistryBackend& registry);
+  // A run whose arguments are given rather than taken from the process's command line.
+  TScrControl(RegistryBackend& registry, std::string arguments);
   ~TScrControl();
   TScrControl(const TScrControl&) = delete;
   TScrControl& operator=(const TScrControl&) = delete;
@@ -29,6 +35,9 @@ class TScrControl {
   std::function<std::unique_ptr<TScrDialog>()> DoConfig;
   std::function<std::unique_ptr<TScrExtraSettings>()> DoExtras;
   bool AutoExecute = true;
+  // The pack's sound-mute option and active configuration; see scr_allowed.h.
+  bool AllowMute = false;
+  bool AllowActiveConfig = false;
 
   // The owning form has finished loading.
   void Loaded();
@@ -43,12 +52,15 @@ class TScrControl {
   void RunPreview(HWND parent);
   void RunConfig(HWND owner);
   static void Report(const char* text);
+  std::string Arguments() const;
 
   RegistryBackend& registry_;
+  std::optional<std::string> arguments_;
   ScrCommand command_;
   std::unique_ptr<Messenger> messenger_;
   std::unique_ptr<PreviewHost> host_;
   std::unique_ptr<TScrForm> saver_;
+  std::vector<std::unique_ptr<TScrCover>> covers_;
   std::unique_ptr<TScrDialog> dialog_;
 };
 

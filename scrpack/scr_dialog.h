@@ -1,15 +1,49 @@
-// TScrDialog: the base of a screen saver's configuration dialog, shown modal by the pack.
+// TScrDialog: the base of a screen saver's configuration dialog, shown modal by the pack. It has
+// a dialog border and goes where the system puts new windows. What the dialog is made of, the
+// derived form names once it is built: its settings component, its general-options panel and its
+// preview monitor. The pack then ties the panel to the settings component (each change of the
+// panel is copied into the settings before the panel's OnChange runs) and starts the preview in
+// the monitor.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "form.h"
+#include "scr_form.h"
+#include "scr_general.h"
+#include "scr_monitor.h"
+#include "scr_settings.h"
 
 namespace lumivane {
 
 class TScrDialog : public TForm {
  public:
-  // Shows the dialog and handles messages until it has closed; the owner window, if any, is
-  // disabled meanwhile.
+  TScrDialog() = default;
+  ~TScrDialog() override;
+
+  TScrMode Purpose = smConfig;
+
+  // Shows the dialog and handles messages until it has closed; the owner window, if any, owns the
+  // dialog and is disabled meanwhile.
   virtual void ShowModal(HWND owner);
+  // Runs a saver window of the hook's in the preview monitor, if the dialog has one.
+  bool StartPreview(const std::function<std::unique_ptr<TScrForm>()>& doSaver);
+
+  TScrSettings* DialogSettings() const { return settings_; }
+  TScrGeneral* DialogGeneral() const { return general_; }
+  TScrMonitor* DialogMonitor() const { return monitor_; }
+
+ protected:
+  // Makes the dialog's window: a caption, a dialog border, the client area's size.
+  bool MakeDialogWindow(const std::string& caption, int clientWidth, int clientHeight);
+  void UseScrComponents(TScrSettings* settings, TScrGeneral* general, TScrMonitor* monitor);
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  TScrSettings* settings_ = nullptr;
+  TScrGeneral* general_ = nullptr;
+  TScrMonitor* monitor_ = nullptr;
 };
 
 }  // namespace lumivane

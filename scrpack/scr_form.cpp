@@ -10,6 +10,8 @@ namespace {
 ScrPlacement g_next;
 }
 
+bool ScrSwallowsSysCommand(WPARAM command) { return (command & 0xFFF0) == SC_SCREENSAVE; }
+
 void SetNextScrPlacement(const ScrPlacement& placement) { g_next = placement; }
 
 TScrForm::TScrForm() : placement_(g_next) {
@@ -57,28 +59,43 @@ bool TScrForm::MovedBeyondThreshold() const {
   return std::abs(now.x - start_.x) > threshold || std::abs(now.y - start_.y) > threshold;
 }
 
+bool TScrForm::WindowShown() const {
+  return Handle() != nullptr && (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool TScrForm::ClosesOn(UINT message) const {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+      return true;
+    case WM_MOUSEMOVE:
+      return MovedBeyondThreshold();
+    default:
+      return false;
+  }
+}
+
 LRESULT TScrForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsFullScreen()) {
+    if (ClosesOn(message)) {
+      Close();
+      return 0;
+    }
     switch (message) {
       case WM_SETCURSOR:
         SetCursor(nullptr);
         return TRUE;
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-      case WM_LBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-      case WM_XBUTTONDOWN:
-        Close();
-        return 0;
       case WM_MOUSEMOVE:
-        if (MovedBeyondThreshold()) Close();
         return 0;
       case WM_ACTIVATEAPP:
         if (wParam == FALSE) Close();
         return 0;
       case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_SCREENSAVE || (wParam & 0xFFF0) == SC_MONITORPOWER) return 0;
+        if (ScrSwallowsSysCommand(wParam)) return 0;
         break;
       case WM_CLOSE:
         Close();

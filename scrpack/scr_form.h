@@ -1,7 +1,8 @@
 // TScrForm: the base of a saver window. The pack decides where the window goes before it asks the
-// program for one: full screen (borderless, top-most, the screen's size, the cursor hidden,
-// closed by a key, a mouse button or a mouse movement beyond the threshold), or hosted as a
-// borderless child filling a host window (input ignored).
+// program for one: full screen (borderless, top-most, the primary screen's size, the cursor
+// hidden, closed by a key, a mouse button or a mouse movement beyond the threshold), or hosted as
+// a borderless child filling a host window (input ignored). A full-screen saver lets the system
+// power the display off; it only keeps another screen saver from starting.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,11 @@ struct ScrPlacement {
   HWND host = nullptr;
 };
 
+// Whether a full-screen saver keeps a system command from the system's own handling: only the
+// start of a screen saver (SC_SCREENSAVE). Powering the display off (SC_MONITORPOWER) and every
+// other command go on.
+bool ScrSwallowsSysCommand(WPARAM command);
+
 // Where the next saver window goes; the pack sets it before it asks for the window.
 void SetNextScrPlacement(const ScrPlacement& placement);
 
@@ -28,10 +34,19 @@ class TScrForm : public TForm {
 
   TScrMode Purpose = smSaver;
   bool IsFullScreen() const { return placement_.kind == ScrPlacement::FullScreen; }
-  // The settings component whose general options hold the mouse threshold.
-  void UseScrSettings(const TScrSettings* settings) { settings_ = settings; }
+  // The window's settings component: its general options hold the mouse threshold, and change
+  // notices for the window go to it.
+  void UseScrSettings(TScrSettings* settings) { settings_ = settings; }
+  TScrSettings* ScrSettingsComponent() const { return settings_; }
   // Runs when the window has gone, whatever closed it.
   std::function<void()> OnEnded;
+  // Whether the window itself is shown, whatever its parents show: a saver in a page of a dialog
+  // that is not on top is still running.
+  bool WindowShown() const;
+  // Whether this input closes a full-screen saver: a key, a mouse button, or (for a mouse
+  // movement) the pointer farther than the threshold from where it stood when the window was made.
+  // Input to the pack's other windows of the run (the covers of other monitors) counts too.
+  bool ClosesOn(UINT message) const;
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -42,7 +57,7 @@ class TScrForm : public TForm {
 
   ScrPlacement placement_;
   POINT start_{};
-  const TScrSettings* settings_ = nullptr;
+  TScrSettings* settings_ = nullptr;
 };
 
 }  // namespace lumivane

@@ -1,5 +1,6 @@
 #include "scr_general_options.h"
 
+#include "scr_allowed.h"
 #include "scr_registry.h"
 
 namespace lumivane {
@@ -10,9 +11,11 @@ void TScrGeneralOptions::Read(RegistryBackend& registry) {
   PasswordDelay = reg.ScrReadInteger("Password Delay", defaults.PasswordDelay);
   MouseThreshold = reg.ScrReadInteger("Mouse Threshold", defaults.MouseThreshold);
   MouseCorners = reg.ScrReadString("Mouse Corners", defaults.MouseCorners);
-  MuteSound = reg.ScrReadInteger("Mute Sound", defaults.MuteSound ? 1 : 0) != 0;
-  ActiveConfig = reg.ScrReadInteger("Active Config", defaults.ActiveConfig ? 1 : 0) != 0;
   if (MouseThreshold < 0) MouseThreshold = defaults.MouseThreshold;
+  if (PasswordDelay < 0) PasswordDelay = defaults.PasswordDelay;
+  const TScrAllowed allowed = ScrAllowed();
+  MuteSound = allowed.Mute ? reg.ScrReadInteger("Mute Sound", defaults.MuteSound ? 1 : 0) != 0 : true;
+  ActiveConfig = allowed.ActiveConfig ? reg.ScrReadInteger("Active Config", defaults.ActiveConfig ? 1 : 0) != 0 : false;
 }
 
 void TScrGeneralOptions::Write(RegistryBackend& registry) const {
@@ -20,8 +23,9 @@ void TScrGeneralOptions::Write(RegistryBackend& registry) const {
   reg.ScrWriteInteger("Password Delay", PasswordDelay);
   reg.ScrWriteInteger("Mouse Threshold", MouseThreshold);
   reg.ScrWriteString("Mouse Corners", MouseCorners);
-  reg.ScrWriteInteger("Mute Sound", MuteSound ? 1 : 0);
-  reg.ScrWriteInteger("Active Config", ActiveConfig ? 1 : 0);
+  const TScrAllowed allowed = ScrAllowed();
+  if (allowed.Mute) reg.ScrWriteInteger("Mute Sound", MuteSound ? 1 : 0);
+  if (allowed.ActiveConfig) reg.ScrWriteInteger("Active Config", ActiveConfig ? 1 : 0);
 }
 
 }  // namespace lumivane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "message_wait.h"
+#include "registry_values_kept.h"
 #include "run_program.h"
 #include "registry_win32.h"
 #include "store_fixture.h"
@@ -111,6 +112,33 @@ TEST_F(SaverRun, FullScreenShowsTheFirstEnabledPictureAndInputClosesIt) {
   EXPECT_EQ(KindOf("Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers", "Mouse Threshold"),
             static_cast<DWORD>(REG_DWORD));
   EXPECT_EQ(KindOf(store::kGeneralKey, "WallpaperDelay"), 0u);
+}
+
+// The threshold is the pack's stored "Mouse Threshold": a movement within it, in any direction,
+// leaves the saver running; the first one beyond it closes the saver.
+TEST_F(SaverRun, AMouseMovementClosesTheSaverOnlyBeyondTheThreshold) {
+  const std::string savers = "Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers";
+  RegistryValuesKept kept(savers);
+  PutNumber(CurrentUserRegistry(), savers, "Mouse Threshold", 40);
+  SetCursorPos(300, 300);
+  ChildProcess saver(kSaver + " /s");
+  ASSERT_TRUE(saver.Started());
+  ASSERT_NE(StartFullScreen(saver), nullptr);
+  struct Step {
+    POINT to;
+    bool closes;
+  } const steps[] = {{{330, 300}, false}, {{300, 261}, false}, {{339, 339}, false}, {{300, 300}, false},
+                     {{300, 341}, true}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.to.x << ", " << step.to.y);
+    SetCursorPos(step.to.x, step.to.y);
+    if (step.closes) {
+      EXPECT_TRUE(saver.WaitForExit(10000));
+    } else {
+      EXPECT_FALSE(saver.WaitForExit(700));
+    }
+  }
+  EXPECT_EQ(saver.ExitCode(), 0u);
 }
 
 TEST_F(SaverRun, ArgumentsItDoesNotAcceptEndTheRunAtOnceWithoutAWindow) {
@@ -333,6 +361,27 @@ TEST_F(SaverRun, PreviewLivesInsideTheGivenWindowAndEndsWhenItGoes) {
     EXPECT_TRUE(saver.WaitForExit(10000));
     EXPECT_EQ(saver.ExitCode(), 0u);
   }
+}
+
+// A host that closes the saver window itself, rather than destroying its own window, ends the
+// run as well: nothing keeps drawing into a window that has gone.
+TEST_F(SaverRun, APreviewClosedByItsHostEndsTheRun) {
+  PreviewHost host;
+  const std::string arguments =
+      " /p " + std::to_string(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(host.window)));
+  ChildProcess saver(kSaver + arguments);
+  HWND saverWindow = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        HWND child = GetWindow(host.window, GW_CHILD);
+        saverWindow = child != nullptr ? GetWindow(child, GW_CHILD) : nullptr;
+        return saverWindow != nullptr && IsWindowVisible(saverWindow);
+      },
+      15000));
+  PostMessageA(saverWindow, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(saver.WaitForExit(10000));
+  EXPECT_EQ(saver.ExitCode(), 0u);
+  EXPECT_TRUE(IsWindow(host.window));
 }
 
 // "/p scrprev": the preview host is started from the saver's folder when it is not running, the

@@ -1,0 +1,44 @@
+// TScrMonitor: a drawn monitor in a configuration dialog. With Use smuPreview, its screen runs a
+// saver window of the program in preview, in this process, hosted as a display-properties
+// preview hosts one; each change notice that the monitor gets goes on to that saver window's
+// settings component.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "form.h"
+#include "scr_form.h"
+
+namespace lumivane {
+
+class TScrSettings;
+
+enum TScrMonitorUse { smuPreview, smuNone };
+
+class TScrMonitor : public TForm {
+ public:
+  // The monitor's size, and the screen inside it.
+  static constexpr int kWidth = 184;
+  static constexpr int kHeight = 170;
+  static constexpr RECT kScreen{16, 17, 168, 129};
+
+  TScrMonitor(HWND parent, int left, int top);
+  ~TScrMonitor() override;
+
+  TScrMonitorUse Use = smuPreview;
+
+  // Runs the saver window that doSaver makes inside the screen; false when there is none.
+  bool StartPreview(const std::function<std::unique_ptr<TScrForm>()>& doSaver);
+  TScrForm* Saver() const { return saver_.get(); }
+  HWND ScreenHandle() const;
+  void NotifyChange(TScrSettings* sender, int changeCode, void* data);
+
+ private:
+  class Screen;
+  void Paint();
+  std::unique_ptr<Screen> screen_;
+  std::unique_ptr<TScrForm> saver_;
+};
+
+}  // namespace lumivane
