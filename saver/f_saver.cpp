@@ -1,11 +1,13 @@
 #include "f_saver.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "application.h"
 #include "caption_layout.h"
 #include "encodings.h"
 #include "entries.h"
+#include "exceptions.h"
 
 namespace lumivane {
 
@@ -58,6 +60,40 @@ void TSaverForm::ImageTimerTimer() {
   ShowImage(next);
 }
 
+namespace {
+
+// The decoded pixels in a bitmap that the canvas can draw; false when it cannot be had.
+bool ToBitmap(const DecodedImage& image, TBitmap& bitmap) {
+  if (image.Empty() || !bitmap.SetSize(image.Width(), image.Height(), image.Components() == 1 ? 8 : 24)) return false;
+  const std::size_t row = std::min(image.Stride(), bitmap.Stride());
+  for (int y = 0; y < image.Height(); ++y) {
+    std::memcpy(bitmap.ScanLine(y), image.Pixels() + image.Stride() * static_cast<std::size_t>(y), row);
+  }
+  return true;
+}
+
+}  // namespace
+
+PictureRequest TSaverForm::RequestFor(int index) const {
+  const TExtras& extras = Extras();
+  const PicEntryFields fields = SplitPicEntry(extras.EnabledEntries[static_cast<std::size_t>(index)]);
+  return PictureRequest{index,        PicturePath(extras.Root, fields.filePart), IsPanoramic(fields.filePart),
+                        extras.StretchScr, ClientWidth(), ClientHeight(), FScaleX, FScaleY};
+}
+
+void TSaverForm::PrepareNext() {
+  const int n = static_cast<int>(Extras().EnabledEntries.size());
+  if (Handle() == nullptr || n == 0 || ImageTimer.Interval() == 0) return;
+  const int next = FEntryIndex + 1 < n ? FEntryIndex + 1 : 0;
+  FPreparer.Prepare(RequestFor(next));
+}
+
+bool TSaverForm::NextPrepared() const {
+  const int n = static_cast<int>(Extras().EnabledEntries.size());
+  if (n == 0) return false;
+  return FPreparer.Holds(RequestFor(FEntryIndex + 1 < n ? FEntryIndex + 1 : 0));
+}
+
 void TSaverForm::ShowImage(int index) {
   FEntryIndex = index;
   const TExtras& extras = Extras();
@@ -65,60 +101,63 @@ void TSaverForm::ShowImage(int index) {
   FTitle = fields.title;
   FCredits = fields.credits;
   FPanMarked = IsPanoramic(fields.filePart);
-  TPicture picture;
   try {
     ClearWindow();
-    picture.LoadFromFile(PicturePath(extras.Root, fields.filePart));
-    LayoutImage(picture);
+    // Prepared while the last one was on show, or decoded now.
+    const std::unique_ptr<PreparedPicture> picture = FPreparer.Take(RequestFor(index));
+    // The next one decodes while this one is on show, or pans.
+    PrepareNext();
+    if (!picture || !picture->loaded) return;  // black until the next tick, and no captions
+    LayoutImage(*picture);
     FormPaint();
   } catch (...) {
     // A picture that cannot be shown leaves the screen black until the next tick.
   }
 }
 
-void TSaverForm::LayoutImage(const TPicture& picture) {
-  if (picture.Empty()) return;
-  const PictureLayout layout = LayoutPicture(picture.Width(), picture.Height(), ClientWidth(), ClientHeight(), FScaleX,
-                                             FScaleY, FPanMarked, Extras().StretchScr);
+void TSaverForm::LayoutImage(const PreparedPicture& picture) {
+  const PictureLayout& layout = picture.layout;
   if (layout.kind == LayoutKind::Nothing) return;
   FPanMarked = layout.panMarked;
   PaintBox.SetBounds(layout.box.left, layout.box.top, layout.box.width, layout.box.height);
   switch (layout.kind) {
     case LayoutKind::PanHorizontal:
-      PanHorizontal(picture, layout.fit);
+      PanHorizontal(picture);
       return;
     case LayoutKind::PanVertical:
-      PanVertical(picture, layout.fit);
+      PanVertical(picture);
       return;
     default: {
-      TBitmap scaled;
-      picture.DrawInto(scaled, PaintBox.Width(), PaintBox.Height());
-      PaintBox.Canvas().Draw(0, 0, scaled);
+      // Only the part of the picture that the window shows was decoded.
+      TBitmap shown;
+      if (!picture.decoded || !ToBitmap(picture.image, shown)) throw Exception("The picture cannot be drawn");
+      PaintBox.Canvas().Draw(picture.part.left, picture.part.top, shown);
       return;
     }
   }
 }
 
-void TSaverForm::PanHorizontal(const TPicture& picture, bool fit) { Pan(picture, fit, LayoutKind::PanHorizontal); }
+void TSaverForm::PanHorizontal(const PreparedPicture& picture) { Pan(picture); }
 
-void TSaverForm::PanVertical(const TPicture& picture, bool fit) { Pan(picture, fit, LayoutKind::PanVertical); }
+void TSaverForm::PanVertical(const PreparedPicture& picture) { Pan(picture); }
 
 bool TSaverForm::SleepAndPump(unsigned milliseconds) {
   Sleep(milliseconds);
   Application.ProcessMessages();
-  return Visible();
+  return WindowShown();
 }
 
-void TSaverForm::Pan(const TPicture& picture, bool fit, LayoutKind direction) {
+void TSaverForm::Pan(const PreparedPicture& picture) {
+  const LayoutKind direction = picture.layout.kind;
+  FLastPanFinished = false;
   ImageTimer.SetEnabled(false);
   try {
-    const Size size = PanBitmapSize(direction, fit, picture.Width(), picture.Height(), ClientWidth(), ClientHeight(),
-                                    FScaleX, FScaleY);
+    const Size size = picture.scaled;
     const Box box{PaintBox.Left(), PaintBox.Top(), PaintBox.Width(), PaintBox.Height()};
-    // Only the part of the bitmap that the window can ever show is kept.
-    const Box part = PanVisiblePart(direction, size, box, ClientWidth(), ClientHeight());
+    // Only the part of the bitmap that the window can ever show was decoded.
+    const Box& part = picture.part;
     TBitmap bitmap;
-    picture.DrawPartInto(bitmap, size.width, size.height, part.left, part.top, part.width, part.height);
+    if (!picture.decoded || !ToBitmap(picture.image, bitmap)) throw Exception("The pan cannot be drawn");
     const Offset opening = PanOpening(direction, size, box);
     PaintBox.Canvas().Draw(opening.x + part.left, opening.y + part.top, bitmap);
     FormPaint();
@@ -131,9 +170,10 @@ void TSaverForm::Pan(const TPicture& picture, bool fit, LayoutKind direction) {
       const Offset at = PanStep(direction, size, box, step);
       PaintBox.Canvas().Draw(at.x + part.left, at.y + part.top, bitmap);
       Application.ProcessMessages();
-      shown = Visible();
+      shown = WindowShown();
     }
     for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(25);
+    FLastPanFinished = shown;
   } catch (...) {
     // A pan that cannot go on ends here; the slideshow carries on.
   }
@@ -173,6 +213,9 @@ void TSaverForm::ScrSettingsChange(TScrSettings* sender, int changeCode, void*) 
   own.PanSpeed = edited->PanSpeed;
   own.StretchScr = edited->StretchScr;
   own.ShowCaptions = edited->ShowCaptions;
+  // What was prepared may have been made for the old settings.
+  FPreparer.Discard();
+  PrepareNext();
 }
 
 void TSaverForm::FormResize() {
@@ -181,12 +224,21 @@ void TSaverForm::FormResize() {
   if (width <= 0 || height <= 0) return;
   FScaleX = static_cast<double>(GetSystemMetrics(SM_CXSCREEN)) / width;
   FScaleY = static_cast<double>(GetSystemMetrics(SM_CYSCREEN)) / height;
+  // A picture prepared for another size is of no use.
+  FPreparer.Discard();
 }
 
 LRESULT TSaverForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Nothing clears the window but the slideshow itself: what was drawn stays until drawn over.
   if (message == WM_ERASEBKGND) return 1;
   return TScrForm::WndProc(message, wParam, lParam);
+}
+
+void TSaverForm::OnDestroyed() {
+  // Closed (by the pack, or by a preview host's WM_CLOSE): no more ticks and no more decoding.
+  ImageTimer.SetEnabled(false);
+  FPreparer.Discard();
+  TScrForm::OnDestroyed();
 }
 
 }  // namespace lumivane

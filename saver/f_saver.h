@@ -1,13 +1,15 @@
 // TSaverForm: the saver window. Its picture timer drives the slideshow: each tick shows the next
 // enabled entry of the current set, cleared to black first; an empty list keeps the screen black.
+// While a picture is on show, the next one is decoded on a worker thread at the size it will be
+// drawn at, so that its tick only lays it out and draws it.
 #pragma once
 
 #include <string>
 
 #include "f_extras.h"
 #include "paint_box.h"
-#include "picture.h"
 #include "picture_layout.h"
+#include "picture_preparer.h"
 #include "scr_form.h"
 #include "scr_settings.h"
 #include "timer.h"
@@ -39,21 +41,31 @@ class TSaverForm : public TScrForm {
   bool PanMarked() const { return FPanMarked; }
   double ScaleX() const { return FScaleX; }
   double ScaleY() const { return FScaleY; }
+  // Whether the last pan ran to the end of its closing still phase (false: it stopped because the
+  // window was hidden, or it could not be drawn).
+  bool LastPanFinished() const { return FLastPanFinished; }
+  // Whether the picture that the next tick shows is prepared or being prepared.
+  bool NextPrepared() const;
   // The font the captions are drawn in: Arial, or where it is missing a font of the same
   // measures (Liberation Sans), else DejaVu Sans, else Tahoma.
   const std::string& CaptionFont() const { return FCaptionFont; }
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnDestroyed() override;
 
  private:
   TExtras& Extras() const;
   void ClearWindow();
   void ShowImage(int index);
-  void LayoutImage(const TPicture& picture);
-  void PanHorizontal(const TPicture& picture, bool fit);
-  void PanVertical(const TPicture& picture, bool fit);
-  void Pan(const TPicture& picture, bool fit, LayoutKind direction);
+  void LayoutImage(const PreparedPicture& picture);
+  void PanHorizontal(const PreparedPicture& picture);
+  void PanVertical(const PreparedPicture& picture);
+  void Pan(const PreparedPicture& picture);
+  // What the tick for the entry at index shows, with the window and settings as they are now.
+  PictureRequest RequestFor(int index) const;
+  // Starts preparing the entry after the one shown last, when another tick will come.
+  void PrepareNext();
   // Sleeps, then handles the waiting messages; false when the window has gone meanwhile.
   bool SleepAndPump(unsigned milliseconds);
   void DrawCaptions(const std::string& title, const std::string& credits);
@@ -65,6 +77,8 @@ class TSaverForm : public TScrForm {
   std::string FTitle;
   std::string FCredits;
   std::string FCaptionFont;
+  bool FLastPanFinished = false;
+  PicturePreparer FPreparer;
 };
 
 }  // namespace lumivane

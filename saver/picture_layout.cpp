@@ -82,6 +82,14 @@ Offset PanOpening(LayoutKind pan, Size bitmap, const Box& box) {
   return Offset{0, box.height - bitmap.height};
 }
 
+Box VisiblePart(const Box& box, int cw, int ch) {
+  const int left = std::clamp(-box.left, 0, std::max(0, box.width));
+  const int top = std::clamp(-box.top, 0, std::max(0, box.height));
+  const int right = std::clamp(cw - box.left, left, std::max(left, box.width));
+  const int bottom = std::clamp(ch - box.top, top, std::max(top, box.height));
+  return Box{left, top, right - left, bottom - top};
+}
+
 Box PanVisiblePart(LayoutKind pan, Size bitmap, const Box& box, int cw, int ch) {
   if (pan == LayoutKind::PanHorizontal) {
     // The bitmap's top edge stays on the box's top edge.

@@ -58,6 +58,11 @@ struct Offset {
 };
 Offset PanOpening(LayoutKind pan, Size bitmap, const Box& box);
 
+// The part of a box that the window shows, in the box's own coordinates: a picture at its natural
+// size may be far bigger than the window, and only this part of it is ever decoded and kept.
+// Empty (width or height 0) when the box lies wholly outside the window.
+Box VisiblePart(const Box& box, int clientWidth, int clientHeight);
+
 // The part of a pan's bitmap that can ever be seen in the window: a horizontal pan moves across,
 // so only the rows that the window shows matter; a vertical pan, only the columns. (A box at
 // natural size may reach far beyond the window.)

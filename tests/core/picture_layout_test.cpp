@@ -96,6 +96,26 @@ TEST(PictureLayout, OnlyThePartOfAPanThatTheWindowShowsIsKept) {
             (Box{0, 0, 3072, 768}));
 }
 
+TEST(PictureLayout, VisiblePartOfABox) {
+  struct Case {
+    const char* what;
+    Box box;
+    int cw, ch;
+    Box part;
+  } const cases[] = {
+      {"inside the window", {112, 84, 800, 600}, 1024, 768, {0, 0, 800, 600}},
+      {"10000 x 10000 at natural size", {-4488, -4616, 10000, 10000}, 1024, 768, {4488, 4616, 1024, 768}},
+      {"taller than the window", {462, -116, 100, 1000}, 1024, 768, {0, 116, 100, 768}},
+      {"reaching past the right and bottom", {900, 700, 300, 200}, 1024, 768, {0, 0, 124, 68}},
+      {"wholly outside", {2000, 0, 50, 50}, 1024, 768, {0, 0, 0, 50}},
+      {"empty box", {10, 10, 0, 0}, 1024, 768, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(VisiblePart(c.box, c.cw, c.ch), c.part);
+  }
+}
+
 TEST(PictureLayout, StepDelay) {
   struct Case {
     int speed;

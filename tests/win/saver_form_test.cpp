@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "bitmap.h"
 #include "current_user_override.h"
+#include "made_pictures.h"
 #include "message_wait.h"
 #include "registry_win32.h"
 #include "store_fixture.h"
@@ -15,15 +21,15 @@ namespace {
 
 class HostWindow : public Window {
  public:
-  HostWindow() {
+  explicit HostWindow(int width = 320, int height = 240) {
     WindowArgs args;
     args.caption = "Saver test host";
     args.style = WS_POPUP;
     args.exStyle = WS_EX_NOACTIVATE;
     args.left = 100;
     args.top = 100;
-    args.width = 320;
-    args.height = 240;
+    args.width = width;
+    args.height = height;
     Create(args);
     ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   }
@@ -40,8 +46,9 @@ class SaverFormTest : public ::testing::Test {
                {"Red*Painted=red1", "Off=blue0", "Blue=blue1", "", "Gone=missing1"});
   }
   static RegistryBackend& registry() { return CurrentUserRegistry(); }
-  std::unique_ptr<TSaverForm> MakeSaver() {
-    SetNextScrPlacement({ScrPlacement::Hosted, host_.Handle()});
+  std::unique_ptr<TSaverForm> MakeSaver() { return MakeSaverIn(host_); }
+  std::unique_ptr<TSaverForm> MakeSaverIn(HostWindow& host) {
+    SetNextScrPlacement({ScrPlacement::Hosted, host.Handle()});
     auto saver = std::make_unique<TSaverForm>(registry(), [] { return std::make_unique<TExtras>(CurrentUserRegistry()); });
     saver->ImageTimer.SetEnabled(false);  // the test takes the steps itself
     ShowWindow(saver->Handle(), SW_SHOW);
@@ -49,13 +56,17 @@ class SaverFormTest : public ::testing::Test {
     return saver;
   }
   // The centre of the saver window, as the screen shows it.
-  COLORREF Centre(TSaverForm&) {
+  COLORREF Centre(TSaverForm&) { return ScreenAt(160, 120); }
+  // A point of the host's client area, as the screen shows it.
+  static COLORREF ScreenAt(int x, int y) {
     PumpFor(60);  // Wine puts what was drawn on the screen when the thread next waits
     HDC screen = GetDC(nullptr);
-    const COLORREF c = GetPixel(screen, 100 + 160, 100 + 120);
+    const COLORREF c = GetPixel(screen, 100 + x, 100 + y);
     ReleaseDC(nullptr, screen);
     return c;
   }
+  // One enabled entry.
+  static void OnlyEntry(const std::string& entry) { PutEntries(registry(), store::ImageSetKey("Colours"), {entry}); }
 
   CurrentUserOverride override_;
   HostWindow host_;
@@ -144,6 +155,216 @@ TEST_F(SaverFormTest, ScalesAreTheScreenOverTheWindow) {
   auto saver = MakeSaver();
   EXPECT_DOUBLE_EQ(saver->ScaleX(), GetSystemMetrics(SM_CXSCREEN) / 320.0);
   EXPECT_DOUBLE_EQ(saver->ScaleY(), GetSystemMetrics(SM_CYSCREEN) / 240.0);
+}
+
+// A callback from this thread's message loop every so often: it runs inside a pan, whose loop
+// handles the thread's messages between its steps.
+class ThreadTimer {
+ public:
+  ThreadTimer(UINT milliseconds, std::function<void()> onTick) : onTick_(std::move(onTick)) {
+    id_ = SetTimer(nullptr, 0, milliseconds, &ThreadTimer::Fire);
+    All()[id_] = this;
+  }
+  ~ThreadTimer() {
+    KillTimer(nullptr, id_);
+    All().erase(id_);
+  }
+  ThreadTimer(const ThreadTimer&) = delete;
+  ThreadTimer& operator=(const ThreadTimer&) = delete;
+
+ private:
+  static std::map<UINT_PTR, ThreadTimer*>& All() {
+    static std::map<UINT_PTR, ThreadTimer*> all;
+    return all;
+  }
+  static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+    auto it = All().find(id);
+    if (it != All().end()) it->second->onTick_();
+  }
+  std::function<void()> onTick_;
+  UINT_PTR id_ = 0;
+};
+
+// A 2048 x 512 panorama stretched into a 400 x 100 window fills it exactly: it pans without a
+// step, through its two still phases (7.5 seconds).
+constexpr const char* kPanorama = "Pano=pano_wide_1";
+
+TEST_F(SaverFormTest, APanGoesOnWhileOnlyAParentIsHidden) {
+  PutNumber(registry(), store::kGeneralKey, "StretchScr", 1);
+  OnlyEntry(kPanorama);
+  struct Case {
+    const char* what;
+    bool hideTheSaverItself;
+    bool finished;
+  } const cases[] = {
+      {"the host hidden, as a dialog's page that is not on top", false, true},
+      {"the saver window itself hidden", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HostWindow host(400, 100);
+    auto saver = MakeSaverIn(host);
+    const HWND hidden = c.hideTheSaverItself ? saver->Handle() : host.Handle();
+    bool done = false;
+    ThreadTimer hide(300, [&] {
+      if (!done) ShowWindow(hidden, SW_HIDE);
+      done = true;
+    });
+    saver->ImageTimerTimer();  // the pan runs inside the tick
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(saver->PanMarked());
+    EXPECT_EQ(saver->LastPanFinished(), c.finished);
+    EXPECT_TRUE(saver->ImageTimer.Enabled());
+  }
+}
+
+TEST_F(SaverFormTest, TheSlideshowGoesOnOneIntervalAfterAPan) {
+  PutNumber(registry(), store::kGeneralKey, "StretchScr", 1);
+  PutNumber(registry(), store::kGeneralKey, "ImageSpeed", 1);
+  PutEntries(registry(), store::ImageSetKey("Colours"), {kPanorama, "Red=red1"});
+  HostWindow host(400, 100);
+  auto saver = MakeSaverIn(host);
+  struct Tick {
+    DWORD start;
+    DWORD end;
+    int index;
+  };
+  std::vector<Tick> ticks;
+  bool inTick = false;
+  int samplesInTick = 0;
+  bool timerOnInTick = false;
+  saver->ImageTimer.OnTimer = [&] {
+    const DWORD start = GetTickCount();
+    inTick = true;
+    saver->ImageTimerTimer();
+    inTick = false;
+    ticks.push_back({start, GetTickCount(), saver->EntryIndex()});
+  };
+  ThreadTimer sample(100, [&] {
+    if (!inTick) return;
+    ++samplesInTick;
+    timerOnInTick = timerOnInTick || saver->ImageTimer.Enabled();
+  });
+  saver->ImageTimer.SetEnabled(true);  // still at its first interval: the first tick comes at once
+  ASSERT_TRUE(PumpUntil([&] { return ticks.size() >= 2; }, 30000));
+  EXPECT_EQ(ticks[0].index, 0);
+  EXPECT_EQ(ticks[1].index, 1);
+  EXPECT_TRUE(saver->LastPanFinished());
+  // The pan ran inside the first tick, with the timer off all along.
+  EXPECT_GE(ticks[0].end - ticks[0].start, 7500u);
+  EXPECT_GT(samplesInTick, 50);
+  EXPECT_FALSE(timerOnInTick);
+  // The next picture came one full interval after the closing still phase, not sooner, and not
+  // an interval later.
+  const DWORD after = ticks[1].start - ticks[0].end;
+  EXPECT_GE(after, 950u);
+  EXPECT_LT(after, 1900u);
+}
+
+TEST_F(SaverFormTest, APanWhoseDecodingFailsStillRestartsTheTimer) {
+  ScratchFolder scratch;
+  WriteUndecodableJpeg(scratch.File("broken_.jpg"), 2000, 500);
+  PutText(registry(), store::kGeneralKey, "Root", scratch.Path() + "\\");
+  PutNumber(registry(), store::kGeneralKey, "StretchScr", 1);
+  OnlyEntry("Broken=broken_1");
+  auto saver = MakeSaver();
+  saver->ImageTimerTimer();
+  EXPECT_TRUE(saver->PanMarked());  // its header was read, and the layout chose a pan
+  EXPECT_FALSE(saver->LastPanFinished());
+  EXPECT_TRUE(saver->ImageTimer.Enabled());
+  EXPECT_EQ(Centre(*saver), RGB(0, 0, 0));
+}
+
+// The screen's pixels of part of the host's client area.
+class ScreenPart {
+ public:
+  ScreenPart(int left, int top, int width, int height) {
+    PumpFor(60);
+    bitmap_.SetSize(width, height, 24);
+    HDC screen = GetDC(nullptr);
+    BitBlt(bitmap_.DC(), 0, 0, width, height, screen, 100 + left, 100 + top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+  }
+  bool Has(bool (*is)(int r, int g, int b)) {
+    for (int y = 0; y < bitmap_.Height(); ++y) {
+      const std::uint8_t* row = bitmap_.ScanLine(y);
+      for (int x = 0; x < bitmap_.Width(); ++x) {
+        if (is(row[3 * x + 2], row[3 * x + 1], row[3 * x])) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  TBitmap bitmap_;
+};
+
+bool White(int r, int g, int b) { return r > 180 && g > 180 && b > 180; }
+
+TEST_F(SaverFormTest, CaptionsOnlyInFullScreen) {
+  PutNumber(registry(), store::kGeneralKey, "StretchScr", 1);
+  OnlyEntry("A Long Red Title*Painted by a test=red1");
+  struct Case {
+    TScrMode mode;
+    bool showCaptions;
+    bool drawn;
+  } const cases[] = {{smSFull, true, true},     {smSFull, false, false},   {smSPMain, true, false},
+                     {smSPMain, false, false},  {smCRegular, true, false}, {smCRegular, false, false}};
+  const TScrMode before = ScrMode();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", captions " << c.showCaptions);
+    SetScrMode(c.mode);
+    PutNumber(registry(), store::kGeneralKey, "ShowCaptions", c.showCaptions ? 1 : 0);
+    auto saver = MakeSaver();
+    saver->ImageTimerTimer();
+    // And again when the window repaints.
+    RedrawWindow(saver->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const COLORREF picture = Centre(*saver);
+    EXPECT_GT(GetRValue(picture), 200);
+    EXPECT_LT(GetGValue(picture), 60);
+    // The caption band: from row 225 of 240 (94%) down.
+    EXPECT_EQ(ScreenPart(0, 224, 320, 16).Has(White), c.drawn);
+  }
+  SetScrMode(before);
+}
+
+TEST_F(SaverFormTest, TheNextPictureIsPreparedAndShownTheSame) {
+  auto saver = MakeSaver();
+  saver->ImageTimerTimer();  // red, and the next one (blue) prepared meanwhile
+  EXPECT_TRUE(saver->NextPrepared());
+  saver->ImageTimerTimer();
+  EXPECT_EQ(saver->EntryIndex(), 1);
+  const COLORREF c = Centre(*saver);
+  EXPECT_LT(GetRValue(c), 20);
+  EXPECT_GT(GetBValue(c), 230);
+  // A settings change throws the prepared picture away and prepares it anew, for the new settings.
+  TScrSettings dialog(registry(), [] { return std::make_unique<TExtras>(CurrentUserRegistry()); });
+  dialog.Extras<TExtras>()->StretchScr = true;
+  dialog.Extras<TExtras>()->ImageSpeed = 61;
+  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  EXPECT_TRUE(saver->NextPrepared());
+  // A new size throws it away.
+  SetWindowPos(saver->Handle(), nullptr, 0, 0, 200, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_FALSE(saver->NextPrepared());
+  // With no further tick to come, nothing is prepared.
+  dialog.Extras<TExtras>()->ImageSpeed = 0;
+  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  EXPECT_FALSE(saver->NextPrepared());
+}
+
+// A preview host may close the saver window itself: the slideshow stops there, and the run ends.
+TEST_F(SaverFormTest, AClosedPreviewStopsItsSlideshow) {
+  auto saver = MakeSaver();
+  bool ended = false;
+  saver->OnEnded = [&] { ended = true; };
+  saver->ImageTimer.SetEnabled(true);
+  saver->ImageTimerTimer();
+  EXPECT_TRUE(saver->ImageTimer.Running());
+  SendMessageA(saver->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(saver->Handle(), nullptr);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(saver->ImageTimer.Running());
+  EXPECT_FALSE(saver->NextPrepared());
 }
 
 TEST(SaverTiming, TimeBetweenImages) {
