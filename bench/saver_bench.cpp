@@ -2,18 +2,56 @@
 // (its output thrown away), each as its own process, taking turns:
 //   saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg
 // Prints the median time ratio for the photograph on a 1920 x 1080 and a 1024 x 768 screen
-// (goal: at most 1.0), and the peak memory of panning the panorama on a 1024 x 768 screen against
-// the panorama's full-size decoded size (goal: at most half).
+// (goal: at most 1.0), the median time from a tick to the picture drawn when the picture was
+// prepared during the interval before it, against the same djpeg run (goal: at most 0.1), and the
+// peak memory of panning the panorama on a 1024 x 768 screen against the panorama's full-size
+// decoded size (goal: at most half).
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "jpeg_decoder.h"
+#include "picture_preparer.h"
 #include "process_sample.h"
 
 using lumivane::Median;
 using lumivane::RunMeasured;
+
+namespace {
+
+// One tick of the saver, with its picture prepared on the worker during the interval before it:
+// the window cleared, the prepared picture taken, and its pixels copied into the window at their
+// place (the saver's copy to the screen). Seconds.
+double PreparedTick(const std::string& photo, int width, int height) {
+  using Clock = std::chrono::steady_clock;
+  lumivane::PicturePreparer preparer;
+  const lumivane::PictureRequest request{0, photo, false, true, width, height, 1, 1};
+  preparer.Prepare(request);
+  while (!preparer.Ready(request)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+  std::vector<std::uint8_t> window(stride * static_cast<std::size_t>(height));
+
+  const auto start = Clock::now();
+  std::memset(window.data(), 0, window.size());  // cleared to black
+  const auto picture = preparer.Take(request);
+  if (!picture || !picture->decoded) return -1;
+  const lumivane::Box& box = picture->layout.box;
+  const lumivane::DecodedImage& image = picture->image;
+  for (int y = 0; y < image.Height(); ++y) {
+    const int wy = box.top + picture->part.top + y;
+    std::memcpy(window.data() + stride * static_cast<std::size_t>(wy) +
+                    static_cast<std::size_t>(box.left + picture->part.left) * 3,
+                image.Pixels() + image.Stride() * static_cast<std::size_t>(y), static_cast<std::size_t>(image.Width()) * 3);
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -50,6 +88,22 @@ int main(int argc, char** argv) {
     std::printf("  %-28s %9.4f %9.4f %7.3f %9.4f %9.4f %7.3f\n", (std::string("photograph on ") + screen.name).c_str(),
                 Median(ours), Median(theirs), ratio, Median(oursCpu), Median(theirsCpu), cpuRatio);
     if (ratio > 1.0) status = 1;
+  }
+
+  std::printf("From a tick to the picture drawn, prepared during the interval, against djpeg's full decode:\n");
+  std::printf("  %-28s %9s %9s %7s\n", "case", "tick s", "djpeg s", "ratio");
+  for (const Screen& screen : screens) {
+    std::vector<double> ticks, theirs;
+    for (int r = 0; r < runs; ++r) {
+      const double tick = PreparedTick(photo, std::atoi(screen.width), std::atoi(screen.height));
+      if (tick < 0) return 2;
+      ticks.push_back(tick);
+      theirs.push_back(RunMeasured({"djpeg", "-ppm", "-outfile", "/dev/null", photo}).seconds);
+    }
+    const double ratio = Median(ticks) / Median(theirs);
+    std::printf("  %-28s %9.4f %9.4f %7.3f (goal: at most 0.1)\n",
+                (std::string("photograph on ") + screen.name).c_str(), Median(ticks), Median(theirs), ratio);
+    if (ratio > 0.1) status = 1;
   }
 
   const auto frame = lumivane::ReadJpegFrame(panorama);
