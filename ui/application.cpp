@@ -1,15 +1,33 @@
 #include "application.h"
 
-#include <windows.h>
+#include <commctrl.h>
 
 #include "exception_box.h"
 #include "exceptions.h"
+#include "form.h"
 
 namespace lumivane {
 
 TApplication Application;
 
-void TApplication::Initialize() { terminated_ = false; }
+void TApplication::Initialize() {
+  terminated_ = false;
+  INITCOMMONCONTROLSEX icc{};
+  icc.dwSize = sizeof icc;
+  icc.dwICC = ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES |
+              ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS;
+  InitCommonControlsEx(&icc);
+}
+
+void TApplication::Dispatch(MSG& msg) {
+  if (msg.hwnd != nullptr && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    auto* form = dynamic_cast<TForm*>(Window::FromHandle(root));
+    if (form != nullptr && form->DialogKeys && IsDialogMessageA(root, &msg)) return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+}
 
 void TApplication::Run() {
   MSG msg;
@@ -19,8 +37,7 @@ void TApplication::Run() {
       terminated_ = true;
       break;
     }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    Dispatch(msg);
   }
 }
 
@@ -31,8 +48,7 @@ void TApplication::ProcessMessages() {
       terminated_ = true;
       break;
     }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    Dispatch(msg);
   }
 }
 

@@ -16,6 +16,13 @@ HFONT TFont::CreateHandle(int pixelsPerInch) const {
   return CreateFontIndirectA(&lf);
 }
 
+FontHandle ScreenFont(const TFont& font) {
+  HDC screen = GetDC(nullptr);
+  const int ppi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return FontHandle(font.CreateHandle(ppi));
+}
+
 namespace {
 int CALLBACK FoundFont(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace lumivane {
 
@@ -18,6 +19,29 @@ struct TFont {
   // The GDI font for a device with the given pixels per inch. The caller deletes it.
   HFONT CreateHandle(int pixelsPerInch) const;
 };
+
+// A GDI font that deletes itself.
+class FontHandle {
+ public:
+  FontHandle() = default;
+  explicit FontHandle(HFONT font) : font_(font) {}
+  ~FontHandle() {
+    if (font_ != nullptr) DeleteObject(font_);
+  }
+  FontHandle(const FontHandle&) = delete;
+  FontHandle& operator=(const FontHandle&) = delete;
+  FontHandle& operator=(FontHandle&& other) noexcept {
+    std::swap(font_, other.font_);
+    return *this;
+  }
+  HFONT Get() const { return font_; }
+
+ private:
+  HFONT font_ = nullptr;
+};
+
+// The font at the screen's pixels per inch.
+FontHandle ScreenFont(const TFont& font);
 
 // The first of the names whose font is installed, or the last name when none is.
 std::string InstalledFontName(std::initializer_list<const char*> names);

@@ -1,8 +1,33 @@
 #include "form.h"
 
+#include <windowsx.h>
+
+#include "application.h"
+#include "menu.h"
+
 namespace lumivane {
 
-TForm::~TForm() { Destroy(); }
+namespace {
+
+// Ends a paint whatever the handler does.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND hwnd) : hwnd_(hwnd) { BeginPaint(hwnd_, &ps_); }
+  ~PaintScope() { EndPaint(hwnd_, &ps_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+
+ private:
+  HWND hwnd_;
+  PAINTSTRUCT ps_{};
+};
+
+}  // namespace
+
+TForm::~TForm() {
+  Destroy();
+  if (controlFont_ != nullptr) DeleteObject(controlFont_);
+}
 
 bool TForm::CreateForm(const WindowArgs& args) {
   if (!Create(args)) return false;
@@ -27,13 +52,62 @@ void TForm::Close() {
   Destroy();
 }
 
+void TForm::RequestClose() {
+  if (Handle() != nullptr) SendMessageA(Handle(), WM_CLOSE, 0, 0);
+}
+
+void TForm::SetControlFont(const TFont& font) {
+  if (controlFont_ != nullptr) DeleteObject(controlFont_);
+  HDC screen = GetDC(nullptr);
+  controlFont_ = font.CreateHandle(GetDeviceCaps(screen, LOGPIXELSY));
+  ReleaseDC(nullptr, screen);
+}
+
+int TForm::Scaled(int pixels) {
+  static const int dpi = [] {
+    HDC screen = GetDC(nullptr);
+    const int value = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return value > 0 ? value : 96;
+  }();
+  return MulDiv(pixels, dpi, 96);
+}
+
+int TForm::ShowModal() {
+  if (Handle() == nullptr) return mrCancel;
+  HWND owner = GetWindow(Handle(), GW_OWNER);
+  const bool disable = owner != nullptr && IsWindowEnabled(owner);
+  if (disable) EnableWindow(owner, FALSE);
+  ModalResult = mrNone;
+  modal_ = true;
+  Show();
+  SetForegroundWindow(Handle());
+  SetActiveWindow(Handle());
+  while (ModalResult == mrNone && Handle() != nullptr && IsWindowVisible(Handle())) {
+    MSG msg;
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0 || got == -1) {
+      PostQuitMessage(0);  // the outer loop ends too
+      if (ModalResult == mrNone) ModalResult = mrCancel;
+      break;
+    }
+    Application.Dispatch(msg);
+  }
+  if (ModalResult == mrNone) ModalResult = mrCancel;
+  modal_ = false;
+  // The owner takes its place again before this window goes, so that activation returns to it
+  // rather than to another application.
+  if (disable) EnableWindow(owner, TRUE);
+  if (owner != nullptr) SetActiveWindow(owner);
+  Hide();
+  return ModalResult;
+}
+
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(Handle(), &ps);
+      PaintScope paint(Handle());
       if (OnPaint) OnPaint();
-      EndPaint(Handle(), &ps);
       return 0;
     }
     case WM_SIZE:
@@ -47,9 +121,66 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       DeleteObject(brush);
       return 1;
     }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && OnActivate) OnActivate();
+      break;
+    case WM_SHOWWINDOW:
+      if (wParam != FALSE && OnShow) OnShow();
+      break;
+    case WM_CLOSE: {
+      bool canClose = true;
+      if (OnClose) OnClose(canClose);
+      if (!canClose) return 0;
+      if (modal_) {
+        ModalResult = mrCancel;
+      } else if (Application.MainForm == this) {
+        Destroy();
+      } else if (HideOnClose) {
+        Hide();
+      } else {
+        Destroy();
+      }
+      return 0;
+    }
+    case WM_DESTROY:
+      if (OnDestroy) OnDestroy();
+      if (Application.MainForm == this) Application.Terminate();
+      break;
+    case WM_COMMAND:
+      if (lParam == 0 && HIWORD(wParam) == 0 && TMenuItem::Dispatch(LOWORD(wParam))) return 0;
+      if (LOWORD(wParam) == IDOK && (lParam == 0 || HIWORD(wParam) == BN_CLICKED)) {
+        if (OnDefaultKey) OnDefaultKey();
+        return 0;
+      }
+      if (LOWORD(wParam) == IDCANCEL && (lParam == 0 || HIWORD(wParam) == BN_CLICKED)) {
+        if (OnCancelKey) OnCancelKey();
+        return 0;
+      }
+      break;
+    case WM_KEYDOWN:
+      if (OnKeyDown) OnKeyDown(static_cast<WORD>(wParam));
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (OnMouseDown) {
+        const TMouseButton button = message == WM_LBUTTONDOWN   ? TMouseButton::Left
+                                    : message == WM_RBUTTONDOWN ? TMouseButton::Right
+                                                                : TMouseButton::Middle;
+        OnMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      }
+      break;
+    case WM_LBUTTONDBLCLK:
+      if (OnDblClick) OnDblClick();
+      break;
     default:
-      return Window::WndProc(message, wParam, lParam);
+      break;
   }
+  return Window::WndProc(message, wParam, lParam);
+}
+
+void TForm::OnDestroyed() {
+  if (Application.MainForm == this) Application.MainForm = nullptr;
 }
 
 }  // namespace lumivane

@@ -20,14 +20,16 @@ TTimer::~TTimer() {
   Update();
 }
 
+// The same interval, or the same enabled state, keeps a running count as it is; but a timer that
+// should be running and is not (a new timer keeps its defaults without a count) is started.
 void TTimer::SetInterval(unsigned milliseconds) {
-  if (milliseconds == interval_) return;
+  if (milliseconds == interval_ && Running() == ShouldRun()) return;
   interval_ = milliseconds;
   Update();
 }
 
 void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
+  if (enabled == enabled_ && Running() == ShouldRun()) return;
   enabled_ = enabled;
   Update();
 }
@@ -38,7 +40,7 @@ void TTimer::Update() {
     Timers().erase(id_);
     id_ = 0;
   }
-  if (enabled_ && interval_ > 0) {
+  if (ShouldRun()) {
     id_ = SetTimer(nullptr, 0, interval_, reinterpret_cast<TIMERPROC>(&TTimer::Tick));
     if (id_ != 0) Timers()[id_] = this;
   }

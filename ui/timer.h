@@ -1,6 +1,7 @@
-// A periodic timer on the program's thread. Setting the interval it already has changes nothing;
-// a different interval restarts the count from now; an interval of 0 stops it. OnTimer runs from
-// the message loop.
+// A periodic timer on the program's thread. A new timer is enabled with an interval of 1000 ms
+// but counts only from the first SetInterval or SetEnabled. Setting the interval it already has
+// changes nothing; a different interval restarts the count from now; an interval of 0 stops it.
+// OnTimer runs from the message loop.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ class TTimer {
 
  private:
   void Update();
+  bool ShouldRun() const { return enabled_ && interval_ > 0; }
   static void __stdcall Tick(void* hwnd, unsigned message, std::uintptr_t id, unsigned long time);
 
   unsigned interval_ = 1000;

@@ -1,25 +1,30 @@
 #include "window.h"
 
+#include <commctrl.h>
+
+#include <set>
+
 #include "application.h"
 
 namespace lumivane {
 
 namespace {
 
-const char* const kClassName = "LumivaneWindow";
+const char* const kObjectProp = "Lumivane.Window";
 
-void RegisterOnce() {
-  static bool registered = false;
-  if (registered) return;
+void RegisterClassOnce(const WindowArgs& args, WNDPROC proc) {
+  static std::set<std::string> registered;
+  if (registered.count(args.className) != 0) return;
   WNDCLASSA wc{};
-  // Each window keeps its own device context, so that drawing outside a paint keeps its fonts.
-  wc.style = CS_OWNDC | CS_DBLCLKS;
-  wc.lpfnWndProc = DefWindowProcA;
+  wc.style = args.classStyle;
+  wc.lpfnWndProc = proc;
   wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  wc.lpszClassName = kClassName;
+  wc.hCursor = LoadCursorA(nullptr, args.cursor);
+  wc.hbrBackground = args.background;
+  wc.hIcon = args.icon;
+  wc.lpszClassName = args.className;
   RegisterClassA(&wc);
-  registered = true;
+  registered.insert(args.className);
 }
 
 }  // namespace
@@ -27,26 +32,44 @@ void RegisterOnce() {
 Window::~Window() { Destroy(); }
 
 bool Window::Create(const WindowArgs& args) {
-  RegisterOnce();
-  hwnd_ = CreateWindowExA(args.exStyle, kClassName, args.caption.c_str(), args.style, args.left, args.top,
-                          args.width, args.height, args.parent, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (hwnd_ == nullptr) return false;
-  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::Dispatch));
-  SetClassLongPtrA(hwnd_, GCLP_HBRBACKGROUND, 0);
-  // The size the window was created with reaches the object as its first resize.
-  RECT r;
-  GetClientRect(hwnd_, &r);
-  WndProc(WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.right, r.bottom));
+  RegisterClassOnce(args, &Window::Dispatch);
+  // The object travels with the creation and is taken at WM_NCCREATE.
+  const HWND hwnd = CreateWindowExA(args.exStyle, args.className, args.caption.c_str(), args.style, args.left,
+                                    args.top, args.width, args.height, args.parent, args.menu,
+                                    GetModuleHandleA(nullptr), this);
+  return hwnd != nullptr && hwnd == hwnd_;
+}
+
+bool Window::CreateStandard(const WindowArgs& args) {
+  const HWND hwnd = CreateWindowExA(args.exStyle, args.className, args.caption.c_str(), args.style, args.left,
+                                    args.top, args.width, args.height, args.parent, args.menu,
+                                    GetModuleHandleA(nullptr), nullptr);
+  if (hwnd == nullptr) return false;
+  Attach(hwnd);
+  subclassed_ = SetWindowSubclass(hwnd, &Window::SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
   return true;
 }
 
+void Window::Attach(HWND hwnd) {
+  hwnd_ = hwnd;
+  SetPropA(hwnd, kObjectProp, this);
+}
+
+void Window::Detach() {
+  if (hwnd_ == nullptr) return;
+  RemovePropA(hwnd_, kObjectProp);
+  if (subclassed_) RemoveWindowSubclass(hwnd_, &Window::SubclassProc, 1);
+  subclassed_ = false;
+  hwnd_ = nullptr;
+}
+
 void Window::Destroy() {
-  if (hwnd_ != nullptr) {
-    HWND h = hwnd_;
-    DestroyWindow(h);
-    hwnd_ = nullptr;
-  }
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);  // WM_NCDESTROY detaches
+  hwnd_ = nullptr;
+}
+
+Window* Window::FromHandle(HWND hwnd) {
+  return hwnd != nullptr ? static_cast<Window*>(GetPropA(hwnd, kObjectProp)) : nullptr;
 }
 
 int Window::ClientWidth() const {
@@ -61,25 +84,120 @@ int Window::ClientHeight() const {
   return r.bottom - r.top;
 }
 
-LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+void Window::SetBounds(int left, int top, int width, int height) {
+  if (hwnd_ != nullptr) MoveWindow(hwnd_, left, top, width, height, TRUE);
+}
+
+bool Window::Enabled() const { return hwnd_ != nullptr && IsWindowEnabled(hwnd_); }
+
+void Window::SetEnabled(bool enabled) {
+  if (hwnd_ != nullptr) EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+}
+
+bool Window::Visible() const {
+  return hwnd_ != nullptr && (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Window::SetVisible(bool visible) {
+  if (hwnd_ != nullptr) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+std::string Window::Text() const {
+  if (hwnd_ == nullptr) return {};
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd_)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Window::SetText(const std::string& text) {
+  if (hwnd_ != nullptr) SetWindowTextA(hwnd_, text.c_str());
+}
+
+void Window::Invalidate() {
+  if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool Window::SetFocus() {
+  if (hwnd_ == nullptr || !IsWindowVisible(hwnd_) || !IsWindowEnabled(hwnd_)) return false;
+  ::SetFocus(hwnd_);
+  return GetFocus() == hwnd_;
+}
+
+LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (subclassed_) return DefSubclassProc(hwnd_, message, wParam, lParam);
   return DefWindowProcA(hwnd_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return DefaultProc(message, wParam, lParam); }
+
+bool Window::OnReflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+bool Window::Reflect(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  HWND child = nullptr;
+  switch (message) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      child = reinterpret_cast<HWND>(lParam);
+      break;
+    case WM_NOTIFY:
+      child = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+      break;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlType != ODT_MENU) child = item->hwndItem;
+      break;
+    }
+    case WM_MEASUREITEM: {
+      const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+      if (item->CtlType != ODT_MENU) child = GetDlgItem(parent, static_cast<int>(item->CtlID));
+      break;
+    }
+    default:
+      return false;
+  }
+  if (child == nullptr || child == parent) return false;
+  Window* owner = FromHandle(child);
+  return owner != nullptr && owner->OnReflected(message, wParam, lParam, result);
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND hwnd = hwnd_;
   if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    self->OnDestroyed();
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    const LRESULT result = DefaultProc(message, wParam, lParam);
+    Detach();
+    OnDestroyed();
+    return result;
   }
   try {
-    return self->WndProc(message, wParam, lParam);
+    LRESULT result = 0;
+    if (Reflect(hwnd, message, wParam, lParam, result)) return result;
+    return WndProc(message, wParam, lParam);
   } catch (...) {
     Application.HandleCurrentException();
     return 0;
   }
+}
+
+LRESULT CALLBACK Window::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* self = FromHandle(hwnd);
+  if (self == nullptr && message == WM_NCCREATE) {
+    self = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+    if (self != nullptr) self->Attach(hwnd);
+  }
+  if (self == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR self) {
+  auto* window = reinterpret_cast<Window*>(self);
+  if (window == nullptr || window->hwnd_ != hwnd) return DefSubclassProc(hwnd, message, wParam, lParam);
+  return window->HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace lumivane

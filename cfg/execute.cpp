@@ -1,0 +1,98 @@
+#include "execute.h"
+
+#include <shellapi.h>
+
+#include "application.h"
+#include "form.h"
+
+namespace lumivane {
+
+HWND ApplicationWindow() { return Application.MainForm != nullptr ? Application.MainForm->Handle() : nullptr; }
+
+namespace {
+const char* NoneIfEmpty(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+}  // namespace
+
+HANDLE ShellLaunch(HWND owner, const std::string& verb, const std::string& target, const std::string& parameters,
+                   const std::string& folder, int show, const std::string& errorTitle) {
+  SHELLEXECUTEINFOA request{};
+  request.cbSize = sizeof request;
+  request.fMask = SEE_MASK_NOCLOSEPROCESS;
+  request.hwnd = owner;
+  request.lpVerb = NoneIfEmpty(verb);
+  request.lpFile = NoneIfEmpty(target);
+  request.lpParameters = NoneIfEmpty(parameters);
+  request.lpDirectory = NoneIfEmpty(folder);
+  request.nShow = show;
+  if (ShellExecuteExA(&request) && reinterpret_cast<INT_PTR>(request.hInstApp) > 32) return request.hProcess;
+  const DWORD code = GetLastError();
+  ReportLaunchError(owner, errorTitle, target, code);
+  return nullptr;
+}
+
+std::string LaunchErrorText(const std::string& target, DWORD code) {
+  char* system = nullptr;
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr, code, 0x0400,
+                 reinterpret_cast<char*>(&system), 0, nullptr);
+  std::string text = "Trying to open \"" + target + "\"\r\n" + (system != nullptr ? system : "");
+  if (system != nullptr) LocalFree(system);
+  return text;
+}
+
+void ReportLaunchError(HWND owner, const std::string& errorTitle, const std::string& target, DWORD code) {
+  MessageBoxA(owner, LaunchErrorText(target, code).c_str(), errorTitle.c_str(), MB_ICONWARNING | MB_OK);
+}
+
+HANDLE StartWebPage(const std::string& address) {
+  return ShellLaunch(ApplicationWindow(), "open", address, "", "", SW_SHOW, "Error opening URL");
+}
+
+void ShowWebPage(const std::string& address) {
+  if (HANDLE process = StartWebPage(address)) CloseHandle(process);
+}
+
+HANDLE StartCommandLine(const std::string& commandLine) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_FORCEONFEEDBACK;
+  PROCESS_INFORMATION process{};
+  std::string line = commandLine;  // CreateProcessA may write into its command line
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    const DWORD code = GetLastError();
+    ReportLaunchError(ApplicationWindow(), "Error executing command", commandLine, code);
+    return nullptr;
+  }
+  CloseHandle(process.hThread);
+  return process.hProcess;
+}
+
+void RunCommandLine(const std::string& commandLine) {
+  if (HANDLE process = StartCommandLine(commandLine)) CloseHandle(process);
+}
+
+std::string HelpFilePath() {
+  char module[MAX_PATH] = {};
+  const DWORD n = GetModuleFileNameA(nullptr, module, MAX_PATH);
+  std::string path(module, n);
+  return path.substr(0, path.find_last_of("\\/") + 1) + Application.HelpFile;
+}
+
+void ShowHelpContents(HWND owner) {
+  const std::string file = HelpFilePath();
+  if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    ReportLaunchError(owner, "Error executing command", file, ERROR_FILE_NOT_FOUND);
+    return;
+  }
+  using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
+  static HMODULE viewer = LoadLibraryA("hhctrl.ocx");
+  auto htmlHelp = viewer != nullptr ? reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpA")))
+                                    : nullptr;
+  if (htmlHelp == nullptr) {
+    ReportLaunchError(owner, "Error executing command", file, ERROR_MOD_NOT_FOUND);
+    return;
+  }
+  constexpr UINT kDisplayToc = 0x0001;  // HH_DISPLAY_TOC
+  htmlHelp(owner, file.c_str(), kDisplayToc, 0);
+}
+
+}  // namespace lumivane

@@ -1,0 +1,38 @@
+// Starting other things: the screen saver as a process, web addresses through the shell, and the
+// help file in the system's HTML Help viewer. A failure is reported in a warning box that quotes
+// what was being opened and the system's own text for the error.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace lumivane {
+
+// The window that owns the boxes and the shell requests: the application's main window.
+HWND ApplicationWindow();
+
+// ShellExecuteExA with the process handle asked for; empty texts go as none. A success only when
+// the call returns true and the instance value is above 32; then the new process's handle, or
+// nullptr when no new process was started. A failure is reported and gives nullptr.
+HANDLE ShellLaunch(HWND owner, const std::string& verb, const std::string& target, const std::string& parameters,
+                   const std::string& folder, int show, const std::string& errorTitle);
+
+// "Trying to open \"target\"\r\n" and the system's text for the code (empty when it has none).
+std::string LaunchErrorText(const std::string& target, DWORD code);
+// The warning box with that text, under the error title.
+void ReportLaunchError(HWND owner, const std::string& errorTitle, const std::string& target, DWORD code);
+
+HANDLE StartWebPage(const std::string& address);
+void ShowWebPage(const std::string& address);
+// CreateProcessA with the command line as it is; nothing waits for the process.
+HANDLE StartCommandLine(const std::string& commandLine);
+void RunCommandLine(const std::string& commandLine);
+
+// The help file beside the program.
+std::string HelpFilePath();
+// Opens the help file's contents in the HTML Help viewer, owned by the window. A missing help file
+// is reported as a failed launch naming the file.
+void ShowHelpContents(HWND owner);
+
+}  // namespace lumivane

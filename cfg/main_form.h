@@ -1,0 +1,143 @@
+// TMain: the main window of the configuration program, "Lumivane Configuration". It owns the
+// general settings and the catalogue for the whole run; the user picks the current image set,
+// ticks and orders its pictures, previews them, and reaches every other command from its menu and
+// tool bar. The window is Clean or Modified; ApplyChanges saves the settings (which applies the
+// system settings), then the catalogue.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "button.h"
+#include "check_list_box.h"
+#include "combo_box.h"
+#include "form.h"
+#include "general_settings.h"
+#include "group_box.h"
+#include "image.h"
+#include "image_list.h"
+#include "image_set_list.h"
+#include "label.h"
+#include "menu.h"
+#include "panel.h"
+#include "registry_backend.h"
+#include "status_bar.h"
+#include "system_settings.h"
+#include "timer.h"
+#include "tool_bar.h"
+#include "tool_tip.h"
+
+namespace lumivane {
+
+class TMain : public TForm {
+ public:
+  // Builds the window (not yet shown), loads the settings and the catalogue, runs the first-run
+  // steps when the store asks for them, then FormCreate.
+  TMain(RegistryBackend& registry, SystemSettings& system);
+  ~TMain() override;
+
+  void FormCreate();
+  void SetModified(bool value);
+  void ApplyChanges();
+  void FormClose(bool& canClose);
+  void FormDestroy();
+
+  void FillSetBox();
+  void ShowImageSet(int setIndex);
+  void ShowSelectedImage();
+  void InfoBtnClick();
+  void ImageSetListChange();
+  void ImageListClick();
+  void TimerTimer();
+
+  void StoreChecks();
+  void MoveImage(int from, int to);
+  void ImageListClickCheck();
+  void UpClick();
+  void DownClick();
+  void ImageListMouseDown(int x, int y);
+  bool ImageListDragOver(Window* source);
+  void ImageListDragDrop(Window* source, int x, int y);
+  void ImageListMouseMove(int x, int y);
+  void ImageListMouseLeave();
+
+  void FileApplyChangesClick();
+  void FileExitClick();
+  void OptionsScreensaverSettingsClick();
+  void OptionsWallpaperSettingsClick();
+  void PreviewScreensaver1Click();
+  void ImageSetaswallpaperClick();
+  void ImageViewfullscreenClick();
+  void HelpContentsClick();
+  void HelpIndexClick();
+  void HelpVisittheLumivanewebsiteClick();
+  void HelpAboutClick();
+  void WebLinkClick();
+
+  std::unique_ptr<TGeneralSettings> FSettings;
+  std::unique_ptr<TImageSetList> FCatalogue;
+  std::string FCurrentPic;
+  int FDragIndex = -1;
+  bool FModified = false;
+
+  TImageList EnabledBtns;
+  TImageList ImageList1;
+  TToolBar Toolbar;
+  TToolButton* ToolbarApply = nullptr;
+  TToolButton* ToolbarScr = nullptr;
+  TToolButton* ToolbarPreview = nullptr;
+  TToolButton* ToolbarDtp = nullptr;
+  TToolButton* ToolbarSetAsWp = nullptr;
+  TToolButton* ToolbarHelp = nullptr;
+  TGroupBox ImageSetGroup;
+  TComboBox ImageSetList;
+  TToolBar ToolBar2;
+  TToolButton* InfoBtn = nullptr;
+  TCheckListBox ImageList;
+  TToolBar ToolBar1;
+  TToolButton* Up = nullptr;
+  TToolButton* Down = nullptr;
+  TGroupBox ImageGroup;
+  TPanel ImagePanel;
+  TImage Image;
+  TLabel WebLink;
+  TLabel Title;
+  TLabel Credits;
+  TStatusBar StatusBar;
+  TToolTip Hints;
+  TMenu Menu{TMenu::Bar};
+  TMenuItem* FileApplyChanges = nullptr;
+  TMenuItem* FileExit = nullptr;
+  TMenuItem* OptionsScreensaverSettings = nullptr;
+  TMenuItem* OptionsWallpaperSettings = nullptr;
+  TMenuItem* PreviewScreensaver1 = nullptr;
+  TMenuItem* ImageSetaswallpaper = nullptr;
+  TMenuItem* ImageViewfullscreen = nullptr;
+  TMenuItem* HelpContents = nullptr;
+  TMenuItem* HelpIndex = nullptr;
+  TMenuItem* HelpVisittheLumivanewebsite = nullptr;
+  TMenuItem* HelpAbout = nullptr;
+  TMenu PopupMenu{TMenu::Popup};
+  TMenuItem* Setaswallpaper2 = nullptr;
+  TMenuItem* Viewfullscreen2 = nullptr;
+  TTimer Timer;
+
+ private:
+  void BuildWindow();
+  void BuildMenus();
+  void BuildToolbars();
+  // The set's pictures and credits are gone from the view: nothing to show (an empty set).
+  void ShowNoPicture();
+  void SetPictureCommands(bool enabled);
+  void FirstRun();
+
+  RegistryBackend& registry_;
+  SystemSettings& system_;
+  FontHandle titleFont_;
+  FontHandle creditsFont_;
+};
+
+// The program's main window, as long as it exists.
+extern TMain* Main;
+
+}  // namespace lumivane

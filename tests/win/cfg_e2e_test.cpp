@@ -1,0 +1,218 @@
+// The built Lumivane_cfg.exe under Wine, driven from outside as a user would: started twice, on a
+// first run, closed with unsaved changes, on an empty catalogue, and left alone for its first
+// picture.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "registry_win32.h"
+#include "run_program.h"
+#include "scr_registry.h"
+#include "store_fixture.h"
+#include "store_layout.h"
+#include "test_files.h"
+
+namespace lumivane {
+namespace {
+
+std::string WindowsDirectory() {
+  char dir[MAX_PATH] = {};
+  GetWindowsDirectoryA(dir, MAX_PATH);
+  return dir;
+}
+
+std::string Wallpaper() {
+  char value[MAX_PATH] = {};
+  SystemParametersInfoA(SPI_GETDESKWALLPAPER, MAX_PATH, value, 0);
+  return value;
+}
+
+struct FindArgs {
+  DWORD process;
+  const char* className;
+  HWND found;
+};
+
+// A top-level window of the process with that class, or nullptr.
+HWND WindowOf(DWORD process, const char* className) {
+  FindArgs args{process, className, nullptr};
+  EnumWindows(
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        auto* a = reinterpret_cast<FindArgs*>(lp);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hwnd, &pid);
+        char cls[64] = {};
+        GetClassNameA(hwnd, cls, sizeof cls);
+        if (pid == a->process && lstrcmpiA(cls, a->className) == 0 && IsWindowVisible(hwnd)) {
+          a->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&args));
+  return args.found;
+}
+
+HWND WaitForWindow(DWORD process, const char* className, DWORD timeoutMs = 15000) {
+  for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
+    if (HWND hwnd = WindowOf(process, className)) return hwnd;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+class ConfigurationProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldWallpaper_ = Wallpaper();
+    SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &oldActive_, 0);
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
+    DeleteFileA(bitmap_.c_str());
+    PutText(registry(), store::kGeneralKey, "Root", FixtureRoot());
+    PutText(registry(), store::kGeneralKey, "CurrentImageSet", "Colours");
+    PutNumber(registry(), store::kGeneralKey, "Virgin", 0);
+    PutEntries(registry(), store::kImageSetsKey, {"Colours=blue", "All Image Sets="});
+    PutEntries(registry(), store::ImageSetKey("Colours"), {"Red=red1", "Blue=blue1"});
+    PutEntries(registry(), store::ImageSetKey("All Image Sets"), {"Tall=green_tall1", "Red=red1"});
+  }
+  void TearDown() override {
+    std::string buffer = oldWallpaper_;
+    SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, oldActive_, nullptr, SPIF_UPDATEINIFILE);
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
+    DeleteFileA(bitmap_.c_str());
+  }
+  static RegistryBackend& registry() { return CurrentUserRegistry(); }
+  static std::string Stored(const char* name) {
+    return TScrRegistry(registry(), store::kGeneralKey).ScrReadString(name, "(missing)");
+  }
+  static int StoredNumber(const char* name) {
+    return TScrRegistry(registry(), store::kGeneralKey).ScrReadInteger(name, -99);
+  }
+
+  const std::string bitmap_ = WindowsDirectory() + "\\Lumivane.bmp";
+  const std::string program_ = std::string("\"") + LUMIVANE_CFG + "\"";
+  std::string oldWallpaper_;
+  BOOL oldActive_ = FALSE;
+};
+
+TEST_F(ConfigurationProgram, ASecondCopyEndsSilentlyAndLeavesTheFirstAlone) {
+  ChildProcess first(program_);
+  ASSERT_TRUE(first.Started());
+  const HWND window = WaitForWindow(first.Id(), "TMain");
+  ASSERT_NE(window, nullptr);
+  const ProgramRun second = RunProgram(program_);
+  EXPECT_TRUE(second.finished);
+  EXPECT_EQ(second.exitCode, 0u);
+  EXPECT_EQ(second.boxTitle, "");
+  EXPECT_TRUE(IsWindow(window));
+  PostMessageA(window, WM_CLOSE, 0, 0);  // a clean window closes without a question
+  EXPECT_TRUE(first.WaitForExit(10000));
+  EXPECT_EQ(first.ExitCode(), 0u);
+}
+
+TEST_F(ConfigurationProgram, AFirstRunMakesTheLastSetsFirstPictureTheWallpaperOnce) {
+  PutNumber(registry(), store::kGeneralKey, "Virgin", 1);
+  SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, SPIF_UPDATEINIFILE);
+  {
+    ChildProcess run(program_);
+    const HWND window = WaitForWindow(run.Id(), "TMain");
+    ASSERT_NE(window, nullptr);
+    const Bitmap bmp = ReadBmp(bitmap_);
+    EXPECT_EQ(bmp.width, 200);  // green_tall, at its own size
+    EXPECT_EQ(bmp.height, 400);
+    EXPECT_EQ(StoredNumber("Virgin"), 0);
+    EXPECT_EQ(TScrRegistry(registry(), store::kDesktopKey).ScrReadString("WallpaperStyle", ""), "2");
+    BOOL active = FALSE;
+    SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
+    EXPECT_TRUE(active);
+    EXPECT_TRUE(lstrcmpiA(Wallpaper().c_str(), bitmap_.c_str()) == 0) << Wallpaper();
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.WaitForExit(10000));
+  }
+  // The next start does none of it.
+  DeleteFileA(bitmap_.c_str());
+  ChildProcess again(program_);
+  const HWND window = WaitForWindow(again.Id(), "TMain");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(GetFileAttributesA(bitmap_.c_str()), INVALID_FILE_ATTRIBUTES);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(again.WaitForExit(10000));
+}
+
+TEST_F(ConfigurationProgram, AFirstRunWithNoPictureInTheLastSetSkipsOnlyTheWallpaper) {
+  PutNumber(registry(), store::kGeneralKey, "Virgin", 1);
+  PutEntries(registry(), store::ImageSetKey("All Image Sets"), {});
+  ChildProcess run(program_);
+  const HWND window = WaitForWindow(run.Id(), "TMain");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(WindowOf(run.Id(), "#32770"), nullptr);  // no error box
+  EXPECT_EQ(StoredNumber("Virgin"), 0);
+  EXPECT_EQ(TScrRegistry(registry(), store::kDesktopKey).ScrReadString("WallpaperStyle", ""), "2");
+  EXPECT_EQ(GetFileAttributesA(bitmap_.c_str()), INVALID_FILE_ATTRIBUTES);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(run.WaitForExit(10000));
+  EXPECT_EQ(run.ExitCode(), 0u);
+}
+
+TEST_F(ConfigurationProgram, ClosingWithUnsavedChangesAsksAndOnlyOkSaves) {
+  for (const int answer : {IDCANCEL, IDOK}) {
+    ChildProcess run(program_);
+    const HWND window = WaitForWindow(run.Id(), "TMain");
+    ASSERT_NE(window, nullptr);
+    // The user chooses the second set in the set box.
+    const HWND setBox = FindWindowExA(window, nullptr, "ComboBox", nullptr);
+    ASSERT_NE(setBox, nullptr);
+    SendMessageA(setBox, CB_SETCURSEL, 1, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(setBox), CBN_SELCHANGE), reinterpret_cast<LPARAM>(setBox));
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    const HWND box = WaitForWindow(run.Id(), "#32770", 10000);
+    ASSERT_NE(box, nullptr);
+    char caption[64] = {};
+    GetWindowTextA(box, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Confirm");
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+    EXPECT_TRUE(run.WaitForExit(10000));  // either answer ends the program
+    EXPECT_EQ(run.ExitCode(), 0u);
+    EXPECT_EQ(Stored("CurrentImageSet"), answer == IDOK ? "All Image Sets" : "Colours");
+  }
+}
+
+TEST_F(ConfigurationProgram, AnEmptyCatalogueOpensAUsableWindow) {
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta\\Lumivane\\ImageSets");
+  ChildProcess run(program_);
+  const HWND window = WaitForWindow(run.Id(), "TMain");
+  ASSERT_NE(window, nullptr);
+  Sleep(500);
+  EXPECT_EQ(WindowOf(run.Id(), "#32770"), nullptr);  // no error box
+  EXPECT_TRUE(IsWindowEnabled(window));
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(run.WaitForExit(10000));
+  EXPECT_EQ(run.ExitCode(), 0u);
+}
+
+// The one test that waits the credits' whole 15 seconds.
+TEST_F(ConfigurationProgram, TheCreditsGiveWayToTheFirstPictureAfterFifteenSeconds) {
+  ChildProcess run(program_);
+  const HWND window = WaitForWindow(run.Id(), "TMain");
+  ASSERT_NE(window, nullptr);
+  const DWORD shown = GetTickCount();
+  const HWND list = FindWindowExA(window, nullptr, "ListBox", nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), LB_ERR);
+  DWORD selected = 0;
+  while (GetTickCount() - shown < 25000) {
+    if (SendMessageA(list, LB_GETCURSEL, 0, 0) == 0) {
+      selected = GetTickCount() - shown;
+      break;
+    }
+    Sleep(100);
+  }
+  EXPECT_GE(selected, 13500u);  // the window appears a moment after the timer is armed
+  EXPECT_LE(selected, 16500u);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(run.WaitForExit(10000));
+}
+
+}  // namespace
+}  // namespace lumivane

@@ -1,0 +1,58 @@
+// Answers the next message box with a caption from another thread, as a user would press one of
+// its buttons, so that a test can go through a modal question.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace lumivane {
+
+class DialogAnswer {
+ public:
+  // Presses the button (IDOK, IDCANCEL, ...) of the first dialog window titled caption that shows
+  // within a few seconds.
+  DialogAnswer(std::string caption, int button) : caption_(std::move(caption)), button_(button) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~DialogAnswer() {
+    stop_ = true;
+    thread_.join();
+  }
+  DialogAnswer(const DialogAnswer&) = delete;
+  DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+  bool Answered() const { return answered_; }
+  // The text of the box that was answered.
+  std::string Text() const { return text_; }
+
+ private:
+  void Run() {
+    for (int i = 0; i < 500 && !stop_; ++i) {
+      if (HWND box = FindWindowA("#32770", caption_.c_str())) {
+        char text[1024] = {};
+        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+          char cls[32] = {};
+          GetClassNameA(child, cls, sizeof cls);
+          if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0) break;
+        }
+        text_ = text;
+        answered_ = true;
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
+        return;
+      }
+      Sleep(20);
+    }
+  }
+
+  std::string caption_;
+  int button_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> answered_{false};
+  std::string text_;
+  std::thread thread_;
+};
+
+}  // namespace lumivane

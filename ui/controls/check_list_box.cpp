@@ -1,0 +1,269 @@
+#include "check_list_box.h"
+
+#include <windowsx.h>
+
+#include <cstdlib>
+
+#include "form.h"
+
+namespace lumivane {
+
+namespace {
+constexpr int kItemHeight = 13;  // as designed at 96 dpi
+}
+
+void TCheckListBox::Prepare(CreateControlArgs& args) {
+  args.className = "LISTBOX";
+  args.style |= WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+  args.exStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TCheckListBox::Created() {
+  SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, TForm::Scaled(kItemHeight));
+}
+
+void TCheckListBox::AddItem(const std::string& text, bool checked) {
+  const LRESULT index = SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  if (index >= 0) SendMessageA(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
+}
+
+void TCheckListBox::ClearItems() {
+  SendMessageA(Handle(), LB_RESETCONTENT, 0, 0);
+  lastSelection_ = -1;
+}
+
+int TCheckListBox::Count() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0)); }
+
+std::string TCheckListBox::Item(int index) const {
+  const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == LB_ERR) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  SendMessageA(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+bool TCheckListBox::Checked(int index) const {
+  const LRESULT data = SendMessageA(Handle(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+  return data != LB_ERR && data != 0;
+}
+
+void TCheckListBox::SetChecked(int index, bool checked) {
+  if (index < 0 || index >= Count()) return;
+  SendMessageA(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
+  RECT r;
+  if (SendMessageA(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) != LB_ERR) {
+    InvalidateRect(Handle(), &r, FALSE);
+  }
+}
+
+void TCheckListBox::MoveItem(int from, int to) {
+  const int n = Count();
+  if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
+  const std::string text = Item(from);
+  const int selected = ItemIndex();
+  SendMessageA(Handle(), LB_DELETESTRING, static_cast<WPARAM>(from), 0);
+  SendMessageA(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(to), reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(to), 0);
+  if (selected == from) SetItemIndex(to);
+}
+
+int TCheckListBox::ItemIndex() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0)); }
+
+void TCheckListBox::SetItemIndex(int index) {
+  SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  lastSelection_ = ItemIndex();
+}
+
+int TCheckListBox::ItemAtPos(int x, int y, bool existingOnly) const {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) return -1;
+  const int n = Count();
+  const int top = static_cast<int>(SendMessageA(Handle(), LB_GETTOPINDEX, 0, 0));
+  const int height = static_cast<int>(SendMessageA(Handle(), LB_GETITEMHEIGHT, 0, 0));
+  const int index = height > 0 ? top + y / height : n;
+  if (index < n) return index;
+  return existingOnly ? -1 : n;
+}
+
+void TCheckListBox::ToggleCheck(int index) {
+  if (index < 0 || index >= Count()) return;
+  SetChecked(index, !Checked(index));
+  if (OnClickCheck) OnClickCheck();
+}
+
+void TCheckListBox::SelectionMaybeChanged() {
+  const int now = ItemIndex();
+  if (now == lastSelection_) return;
+  lastSelection_ = now;
+  if (OnClick) OnClick();
+}
+
+void TCheckListBox::DrawItem(const DRAWITEMSTRUCT& item) {
+  HDC dc = item.hDC;
+  RECT r = item.rcItem;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  FillRect(dc, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  if (item.itemID == static_cast<UINT>(-1)) {
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
+    return;
+  }
+  const int index = static_cast<int>(item.itemID);
+  const int height = r.bottom - r.top;
+  RECT box{r.left + 1, r.top, r.left + 1 + height, r.bottom};
+  // The box sits on the window colour even when the item is selected.
+  FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
+  RECT mark = box;
+  InflateRect(&mark, -1, -1);
+  DrawFrameControl(dc, &mark, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (Checked(index) ? DFCS_CHECKED : 0));
+  RECT text{box.right + 2, r.top, r.right, r.bottom};
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  const std::string label = Item(index);
+  DrawTextA(dc, label.c_str(), static_cast<int>(label.size()), &text,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus{box.right + 1, r.top, r.right, r.bottom};
+    DrawFocusRect(dc, &focus);
+  }
+}
+
+TCheckListBox* TCheckListBox::DropTargetAt(POINT screen, POINT& client) const {
+  HWND under = WindowFromPoint(screen);
+  // Over the source itself the answer is known without asking the screen.
+  RECT own;
+  GetWindowRect(Handle(), &own);
+  if (PtInRect(&own, screen)) under = Handle();
+  auto* target = dynamic_cast<TCheckListBox*>(FromHandle(under));
+  if (target == nullptr || !target->OnDragOver) return nullptr;
+  client = screen;
+  ScreenToClient(target->Handle(), &client);
+  if (!target->OnDragOver(const_cast<TCheckListBox*>(this), client.x, client.y)) return nullptr;
+  return target;
+}
+
+void TCheckListBox::EndDrag(bool drop, POINT screen) {
+  dragging_ = false;
+  pressed_ = false;
+  if (GetCapture() == Handle()) ReleaseCapture();
+  if (!drop) return;
+  POINT client{};
+  if (TCheckListBox* target = DropTargetAt(screen, client)) {
+    if (target->OnDragDrop) target->OnDragDrop(this, client.x, client.y);
+  }
+}
+
+LRESULT TCheckListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      const int x = GET_X_LPARAM(lParam);
+      const int y = GET_Y_LPARAM(lParam);
+      const int index = ItemAtPos(x, y, true);
+      const int box = static_cast<int>(SendMessageA(Handle(), LB_GETITEMHEIGHT, 0, 0)) + 1;
+      const LRESULT result = DefaultProc(message, wParam, lParam);  // selects, focuses, captures
+      SelectionMaybeChanged();
+      if (OnMouseDown) OnMouseDown(x, y);
+      if (index >= 0 && x < box) {
+        ToggleCheck(index);
+      } else if (message == WM_LBUTTONDOWN && index >= 0) {
+        pressed_ = true;
+        pressPoint_ = POINT{x, y};
+      }
+      return result;
+    }
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (OnMouseDown) OnMouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      break;
+    case WM_MOUSEMOVE: {
+      const int x = GET_X_LPARAM(lParam);
+      const int y = GET_Y_LPARAM(lParam);
+      if (pressed_ && !dragging_ && (wParam & MK_LBUTTON) != 0 &&
+          (std::abs(x - pressPoint_.x) > GetSystemMetrics(SM_CXDRAG) ||
+           std::abs(y - pressPoint_.y) > GetSystemMetrics(SM_CYDRAG))) {
+        dragging_ = true;
+        SetCapture(Handle());
+      }
+      if (dragging_) {
+        POINT screen{x, y};
+        ClientToScreen(Handle(), &screen);
+        POINT client{};
+        const bool accepted = DropTargetAt(screen, client) != nullptr;
+        SetCursor(LoadCursorA(nullptr, accepted ? IDC_HAND : IDC_NO));
+        return 0;  // the list must not move its selection along with the pointer
+      }
+      if (pressed_) return 0;
+      if (!tracking_) {
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, Handle(), 0};
+        tracking_ = TrackMouseEvent(&track) != FALSE;
+      }
+      if (OnMouseMove) OnMouseMove(x, y);
+      break;
+    }
+    case WM_MOUSELEAVE:
+      tracking_ = false;
+      if (OnMouseLeave) OnMouseLeave();
+      break;
+    case WM_LBUTTONUP: {
+      const bool wasDragging = dragging_;
+      POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(Handle(), &screen);
+      pressed_ = false;
+      const LRESULT result = DefaultProc(message, wParam, lParam);  // the list lets go of the mouse
+      SelectionMaybeChanged();
+      if (wasDragging) EndDrag(true, screen);
+      return result;
+    }
+    case WM_CAPTURECHANGED:
+      if (dragging_ && reinterpret_cast<HWND>(lParam) != Handle()) EndDrag(false, POINT{});
+      break;
+    case WM_SETCURSOR:
+      if (dragging_) return TRUE;
+      break;
+    case WM_KEYDOWN:
+      if (dragging_ && wParam == VK_ESCAPE) {
+        EndDrag(false, POINT{});
+        return 0;
+      }
+      if (wParam == VK_SPACE) {
+        ToggleCheck(ItemIndex());
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (wParam == ' ') return 0;  // the space bar ticks; it does not search the list
+      break;
+    default:
+      break;
+  }
+  return Control::WndProc(message, wParam, lParam);
+}
+
+bool TCheckListBox::OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_DRAWITEM:
+      DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      result = TRUE;
+      return true;
+    case WM_MEASUREITEM:
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(TForm::Scaled(kItemHeight));
+      result = TRUE;
+      return true;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == LBN_SELCHANGE) {
+        SelectionMaybeChanged();
+      } else if (HIWORD(wParam) == LBN_DBLCLK) {
+        if (OnDblClick) OnDblClick();
+      } else {
+        return false;
+      }
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace lumivane

@@ -1,0 +1,72 @@
+// A check-list box: a list box (owner-drawn, LBS_HASSTRINGS) with a check box per item. A click
+// on an item's box or the space bar toggles its check and raises OnClickCheck; a change of the
+// selection raises OnClick. The check marks are the items' data, kept by Windows.
+//
+// Automatic drag mode: a press on an item selects it, and once the pointer moves beyond the
+// system's drag distance with the button held the item is dragged. While dragging, the cursor is
+// the hand over a control that accepts the drop (its OnDragOver says so) and the no-drop cursor
+// elsewhere; releasing the button over an accepting control raises its OnDragDrop with the point
+// in its client pixels. Escape or a lost capture ends the drag with no drop.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "control.h"
+
+namespace lumivane {
+
+class TCheckListBox : public Control {
+ public:
+  const char* TypeName() const override { return "TCheckListBox"; }
+
+  void AddItem(const std::string& text, bool checked);
+  void ClearItems();
+  int Count() const;
+  std::string Item(int index) const;
+  bool Checked(int index) const;
+  void SetChecked(int index, bool checked);
+  // The list's own move: the item's text goes to its new place, its check mark does not.
+  void MoveItem(int from, int to);
+  // -1 when nothing is selected.
+  int ItemIndex() const;
+  // Selects without raising OnClick, as a program's choice does.
+  void SetItemIndex(int index);
+  // The item under a point of the client area; below the last item: -1 when existingOnly, else
+  // the number of items. Outside the client area: -1.
+  int ItemAtPos(int x, int y, bool existingOnly) const;
+  bool Dragging() const { return dragging_; }
+
+  std::function<void()> OnClick;
+  std::function<void()> OnClickCheck;
+  std::function<void()> OnDblClick;
+  std::function<void(int x, int y)> OnMouseDown;
+  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void()> OnMouseLeave;
+  // Whether a drag from source may be dropped here.
+  std::function<bool(Window* source, int x, int y)> OnDragOver;
+  std::function<void(Window* source, int x, int y)> OnDragDrop;
+
+ protected:
+  void Prepare(CreateControlArgs& args) override;
+  void Created() override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  void DrawItem(const DRAWITEMSTRUCT& item);
+  void ToggleCheck(int index);
+  void SelectionMaybeChanged();
+  // The control under a screen point that accepts a drop from this one, with the point in its
+  // client pixels.
+  TCheckListBox* DropTargetAt(POINT screen, POINT& client) const;
+  void EndDrag(bool drop, POINT screen);
+
+  int lastSelection_ = -1;
+  bool pressed_ = false;
+  bool dragging_ = false;
+  bool tracking_ = false;
+  POINT pressPoint_{};
+};
+
+}  // namespace lumivane

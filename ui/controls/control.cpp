@@ -1,0 +1,36 @@
+#include "control.h"
+
+#include "form.h"
+
+namespace lumivane {
+
+int NextControlId() {
+  static int next = 100;  // clear of IDOK and IDCANCEL
+  return next++;
+}
+
+bool Control::Create(CreateControlArgs args) {
+  Prepare(args);
+  if (args.id == 0) args.id = NextControlId();
+  WindowArgs w;
+  w.className = args.className;
+  w.caption = args.text;
+  w.style = WS_CHILD | (args.visible ? WS_VISIBLE : 0) | args.style;
+  w.exStyle = args.exStyle;
+  w.left = TForm::Scaled(args.left);
+  w.top = TForm::Scaled(args.top);
+  w.width = TForm::Scaled(args.width);
+  w.height = TForm::Scaled(args.height);
+  w.parent = args.parent;
+  w.menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id));
+  if (!CreateStandard(w)) return false;
+  HFONT font = args.font;
+  if (font == nullptr) {
+    if (auto* form = dynamic_cast<TForm*>(FromHandle(GetAncestor(args.parent, GA_ROOT)))) font = form->ControlFont();
+  }
+  if (font != nullptr) SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  Created();
+  return true;
+}
+
+}  // namespace lumivane

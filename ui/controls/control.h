@@ -1,0 +1,46 @@
+// The base of the wrapped standard controls: a control is made from a plain struct of
+// arguments, is its HWND plus behaviour, and raises plain callbacks. Windows keeps the state
+// (text, check marks, items, positions); the object asks Windows for it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "window.h"
+
+namespace lumivane {
+
+struct CreateControlArgs {
+  HWND parent = nullptr;
+  const char* className = nullptr;  // set by each control
+  DWORD style = 0;                  // added to WS_CHILD (and WS_VISIBLE when visible)
+  DWORD exStyle = 0;
+  // Position and size in the parent's client pixels, as designed at 96 dpi; scaled to the
+  // system's DPI when the control is made.
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int id = 0;
+  bool visible = true;
+  HFONT font = nullptr;  // nullptr: the parent form's control font
+  std::string text;
+};
+
+class Control : public Window {
+ public:
+  bool Create(CreateControlArgs args);
+  int Id() const { return GetDlgCtrlID(Handle()); }
+
+ protected:
+  // Fills in the class name and the styles of the kind of control.
+  virtual void Prepare(CreateControlArgs&) {}
+  // The control exists: set-up that needs its window.
+  virtual void Created() {}
+};
+
+// A control id of its own for each control of the program.
+int NextControlId();
+
+}  // namespace lumivane

@@ -1,0 +1,31 @@
+#include "up_down.h"
+
+#include <commctrl.h>
+
+namespace lumivane {
+
+void TUpDown::Prepare(CreateControlArgs& args) {
+  args.className = UPDOWN_CLASSA;
+  args.style |= UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+}
+
+void TUpDown::Attach(HWND buddy) { SendMessageA(Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0); }
+
+void TUpDown::SetRange(int min, int max) { SendMessageA(Handle(), UDM_SETRANGE32, min, max); }
+
+int TUpDown::Position() const { return static_cast<int>(SendMessageA(Handle(), UDM_GETPOS32, 0, 0)); }
+
+void TUpDown::SetPosition(int position) { SendMessageA(Handle(), UDM_SETPOS32, 0, position); }
+
+bool TUpDown::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS) {
+    result = 0;  // the change goes ahead
+    return true;
+  }
+  if (message != WM_VSCROLL) return false;
+  if (OnChange) OnChange();
+  result = 0;
+  return true;
+}
+
+}  // namespace lumivane

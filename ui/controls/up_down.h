@@ -1,0 +1,24 @@
+// An up-down control (msctls_updown32) attached to the edit on its left, over a range.
+#pragma once
+
+#include <functional>
+
+#include "control.h"
+
+namespace lumivane {
+
+class TUpDown : public Control {
+ public:
+  // Sits at the right of the buddy and sets the buddy's text to its position.
+  void Attach(HWND buddy);
+  void SetRange(int min, int max);
+  int Position() const;
+  void SetPosition(int position);
+  std::function<void()> OnChange;
+
+ protected:
+  void Prepare(CreateControlArgs& args) override;
+  bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+}  // namespace lumivane
