@@ -1,5 +1,6 @@
 #include "f_ctrl.h"
 
+#include "f_config.h"
 #include "f_extras.h"
 #include "f_saver.h"
 #include "registry_win32.h"
@@ -18,12 +19,7 @@ std::unique_ptr<TScrForm> TControlForm::ScrControlDoSaver() {
 }
 
 std::unique_ptr<TScrDialog> TControlForm::ScrControlDoConfig() {
-  // The saver's own settings dialog is still to come; until then the user is sent to the
-  // configuration program, and the run ends.
-  MessageBoxA(GetForegroundWindow(),
-              "The pictures, timing and look of Lumivane Screensaver are set in Lumivane Configuration.",
-              "Lumivane Screensaver", MB_OK | MB_ICONINFORMATION);
-  return nullptr;
+  return std::make_unique<TConfigForm>(CurrentUserRegistry(), [this] { return ScrControlDoExtras(); });
 }
 
 std::unique_ptr<TScrExtraSettings> TControlForm::ScrControlDoExtras() {

@@ -62,11 +62,9 @@ ScrCommand ParseScrCommandLine(const std::string& arguments) {
   while (pos < arguments.size() && IsBlank(arguments[pos])) ++pos;
   if (pos == arguments.size()) return {smCRegular, ScrWindowArg::None, 0};
 
-  const std::size_t start = pos;
   if (arguments[pos] == '-') ++pos;
   if (pos < arguments.size() && arguments[pos] == '/') ++pos;
   if (pos == arguments.size()) return {};
-  const bool bare = pos == start;
   const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(arguments[pos++])));
 
   // What may follow the letter: blanks or colons, then a handle.
@@ -84,7 +82,8 @@ ScrCommand ParseScrCommandLine(const std::string& arguments) {
       if (hasHandle) return {smSPMain, ScrWindowArg::Handle, handle};
       return {};
     case 'c':
-      if (bare && hasHandle) return {smCRegular, ScrWindowArg::HandleOrForeground, handle};
+      // The system's display settings start "/c:HWND": the dialog belongs to that window.
+      if (hasHandle) return {smCRegular, ScrWindowArg::HandleOrForeground, handle};
       return {smCRegular, ScrWindowArg::Foreground, 0};
     case 'a':
       if (hasHandle) return {smPasswordChange, ScrWindowArg::HandleOrForeground, handle};

@@ -3,7 +3,7 @@
 //   s                 full screen
 //   p|l <handle>      preview inside the given window; p|l scrprev: inside the preview host
 //   c                 configuration, owned by the foreground window
-//   c<handle>         ("c" as the very first character) owned by the handle, else the foreground
+//   c <handle>        configuration, owned by the handle if it names a window, else the foreground
 //   a [<handle>]      password change
 // The first word after the program's name is taken; a leading "-", then a leading "/", is
 // skipped; the letter is read in either case; blanks or colons may stand between the letter and

@@ -201,7 +201,7 @@ void TScrControl::RunFullScreen() {
   };
   // The pictures stay on the primary screen; every other monitor goes black.
   const ScrRect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  for (const ScrRect& area : ScrCoverAreas(SystemMonitors(), primary)) {
+  for (const ScrRect& area : ScrCoverAreas(Monitors ? Monitors() : std::vector<ScrRect>{}, primary)) {
     covers_.push_back(std::make_unique<TScrCover>(area, *saver_));
     ShowWindow(covers_.back()->Handle(), SW_SHOWNOACTIVATE);
   }

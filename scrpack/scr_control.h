@@ -38,6 +38,8 @@ class TScrControl {
   // The pack's sound-mute option and active configuration; see scr_allowed.h.
   bool AllowMute = false;
   bool AllowActiveConfig = false;
+  // The monitors of the system: those beside the primary screen get a black cover.
+  std::function<std::vector<ScrRect>()> Monitors = SystemMonitors;
 
   // The owning form has finished loading.
   void Loaded();

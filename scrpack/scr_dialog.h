@@ -24,9 +24,10 @@ class TScrDialog : public TForm {
 
   TScrMode Purpose = smConfig;
 
-  // Shows the dialog and handles messages until it has closed; the owner window, if any, owns the
-  // dialog and is disabled meanwhile.
-  virtual void ShowModal(HWND owner);
+  // Shows the dialog modally, owned by the owner window if there is one (disabled meanwhile), and
+  // returns its modal result.
+  using TForm::ShowModal;
+  int ShowModal(HWND owner);
   // Runs a saver window of the hook's in the preview monitor, if the dialog has one.
   bool StartPreview(const std::function<std::unique_ptr<TScrForm>()>& doSaver);
 
@@ -38,7 +39,6 @@ class TScrDialog : public TForm {
   // Makes the dialog's window: a caption, a dialog border, the client area's size.
   bool MakeDialogWindow(const std::string& caption, int clientWidth, int clientHeight);
   void UseScrComponents(TScrSettings* settings, TScrGeneral* general, TScrMonitor* monitor);
-  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   TScrSettings* settings_ = nullptr;

@@ -108,6 +108,7 @@ LRESULT TScrForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TScrForm::OnDestroyed() {
+  TForm::OnDestroyed();
   if (OnEnded) OnEnded();
 }
 

@@ -1,127 +1,84 @@
 #include "scr_general.h"
 
-#include <algorithm>
+#include <cstdlib>
 
-#include "scr_settings.h"
+#include "form.h"
 
 namespace lumivane {
 
-namespace {
-constexpr int kNever = 999999;  // farther than any screen reaches
-bool ValidCorner(char c) { return c == '-' || c == 'Y' || c == 'N'; }
-}  // namespace
-
-int MouseThresholdPixels(TMouseThreshold choice) {
-  switch (choice) {
-    case mtHigh:
-      return 4;
-    case mtNormal:
-      return 10;
-    case mtLow:
-      return 50;
-    case mtIgnore:
-    default:
-      return kNever;
-  }
-}
-
-TMouseThreshold MouseThresholdOf(int pixels) {
-  if (pixels >= kNever) return mtIgnore;
-  if (pixels <= 6) return mtHigh;
-  if (pixels <= 30) return mtNormal;
-  return mtLow;
-}
-
-PasswordDelayShown ShowPasswordDelay(int seconds) {
-  if (seconds < 0) seconds = 0;
-  if (seconds >= 60 && seconds % 60 == 0) return {seconds / 60, true};
-  return {seconds, false};
-}
-
-int PasswordDelaySeconds(int number, bool minutes) {
-  number = std::clamp(number, 0, kMaxPasswordDelayNumber);
-  return minutes ? number * 60 : number;
-}
-
-char NextCornerState(char state) {
-  switch (state) {
-    case '-':
-      return 'Y';
-    case 'Y':
-      return 'N';
-    default:
-      return '-';
-  }
-}
-
-std::string CornerText(bool agentRunning) { return agentRunning ? kCornersText : kNoAgentText; }
-
-char TScrGeneral::Corner(int corner) const {
-  if (corner < 0 || corner >= static_cast<int>(corners_.size())) return '-';
-  return ValidCorner(corners_[static_cast<std::size_t>(corner)]) ? corners_[static_cast<std::size_t>(corner)] : '-';
-}
-
-void TScrGeneral::Load(const TScrGeneralOptions& options) {
-  // The stored text is kept as it is until a corner is clicked.
-  corners_ = options.MouseCorners;
-  thresholdPixels_ = options.MouseThreshold;
-  MouseThreshold = MouseThresholdOf(options.MouseThreshold);
-  PasswordDelay = options.PasswordDelay;
-  mute_ = options.MuteSound;
-  activeConfig_ = options.ActiveConfig;
-}
-
-void TScrGeneral::Store(TScrGeneralOptions& options) const {
-  options.MouseCorners = corners_;
-  options.MouseThreshold = thresholdPixels_;
-  options.PasswordDelay = PasswordDelay;
-  if (AllowMute) options.MuteSound = mute_;
-}
-
-void TScrGeneral::ClickCorner(int corner) {
-  if (corner < 0 || corner > 3) return;
-  // Four corners of known states: a stored text of another shape counts its unknown corners as none.
-  std::string corners(4, '-');
-  for (int i = 0; i < 4; ++i) corners[static_cast<std::size_t>(i)] = Corner(i);
-  corners[static_cast<std::size_t>(corner)] = NextCornerState(corners[static_cast<std::size_t>(corner)]);
-  corners_ = corners;
-  Changed();
-}
-
-void TScrGeneral::SetMouseThreshold(TMouseThreshold choice) {
-  if (choice < mtHigh || choice > mtIgnore) return;
-  if (choice == MouseThreshold && thresholdPixels_ == MouseThresholdPixels(choice)) return;
-  MouseThreshold = choice;
-  thresholdPixels_ = MouseThresholdPixels(choice);
-  Changed();
-}
-
-void TScrGeneral::SetPasswordDelay(int number, bool minutes) {
-  const int seconds = PasswordDelaySeconds(number, minutes);
-  if (seconds == PasswordDelay) return;
-  PasswordDelay = seconds;
-  Changed();
-}
-
-void TScrGeneral::SetMuteSound(bool mute) {
-  if (!AllowMute || mute == mute_) return;
-  mute_ = mute;
-  Changed();
-}
-
-void TScrGeneral::Changed() {
-  if (BeforeChange) BeforeChange(this);
-  if (OnChange) OnChange(this);
-}
-
-void ConnectScrGeneral(TScrGeneral& panel, TScrSettings& settings) {
-  panel.Load(settings.Options);
-  panel.BeforeChange = [&settings](TScrGeneral* sender) {
-    sender->Store(settings.Options);
-    // The settings component tells its own listeners, as any settings component that gets
-    // a code-1 change does.
-    settings.NotifyChange(&settings, 1, nullptr);
+TScrGeneral::TScrGeneral() {
+  Values.OnChange = [this](TScrGeneralModel*) {
+    if (corners_) corners_->ShowCorners(Values.MouseCorners());
+    if (OnChange) OnChange(this);
   };
 }
+
+TScrGeneral::~TScrGeneral() {
+  corners_.reset();
+  Destroy();
+}
+
+bool TScrGeneral::Create(HWND parent, int left, int top, bool agentRunning) {
+  if (!TPanel::Create(parent, left, top, kWidth, kHeight, GetSysColor(COLOR_BTNFACE), false)) return false;
+  const HWND self = Handle();
+  corners_ = std::make_unique<TScrMonitor>(self, TForm::Scaled((kWidth - TScrMonitor::kWidth) / 2), TForm::Scaled(4));
+  corners_->Use = smuCorners;
+  corners_->OnCornerClick = [this](int corner) { Values.ClickCorner(corner); };
+  CornerText.Create({.parent = self, .left = 8, .top = 178, .width = 341, .height = 42, .text = CornerTextFor(agentRunning)});
+
+  Dismissing.Create({.parent = self, .left = 4, .top = 226, .width = 349, .height = 124,
+                     .text = "Options for dismissing the screen saver"});
+  MouseLabel.Create({.parent = self, .left = 16, .top = 252, .width = 110, .height = 16, .text = "&Mouse sensitivity"});
+  MouseSensitivity.Create({.parent = self, .left = 130, .top = 248, .width = 210, .height = 120, .text = {}});
+  for (const char* name : kMouseThresholdNames) MouseSensitivity.AddItem(name);
+  MouseSensitivity.OnChange = [this] {
+    if (!refreshing_) Values.SetMouseThreshold(static_cast<TMouseThreshold>(MouseSensitivity.ItemIndex()));
+  };
+
+  WaitLabel.Create({.parent = self, .left = 16, .top = 286, .width = 30, .height = 16, .text = "&Wait"});
+  WaitNumber.DigitsOnly = true;
+  WaitNumber.MaxLength = 3;
+  WaitNumber.Create({.parent = self, .left = 48, .top = 282, .width = 40, .height = 22, .text = {}});
+  WaitUpDown.Create({.parent = self, .left = 88, .top = 282, .width = 16, .height = 22, .text = {}});
+  WaitUpDown.Attach(WaitNumber.Handle());
+  WaitUpDown.SetRange(0, kMaxPasswordDelayNumber);
+  WaitNumber.OnChange = [this] { DelayEdited(); };
+  WaitUnit.Create({.parent = self, .left = 108, .top = 282, .width = 76, .height = 80, .text = {}});
+  WaitUnit.AddItem("seconds");
+  WaitUnit.AddItem("minutes");
+  WaitUnit.OnChange = [this] { DelayEdited(); };
+  WaitAfter.Create({.parent = self, .left = 190, .top = 286, .width = 158, .height = 16, .text = "before requiring a password"});
+
+  Mute.Create({.parent = self, .left = 16, .top = 318, .width = 120, .height = 18, .visible = Values.MuteVisible(), .text = "M&ute"});
+  Mute.OnClicked = [this] { Values.SetMuteSound(Mute.Checked()); };
+  ActiveConfig.Create({.parent = self, .left = 150, .top = 318, .width = 190, .height = 18,
+                       .visible = Values.ActiveConfigVisible(), .text = "&Disable active-configuration"});
+  Dismissing.SendToBack();
+  Refresh();
+  return true;
+}
+
+void TScrGeneral::DelayEdited() {
+  if (refreshing_) return;
+  const std::string text = WaitNumber.Text();
+  Values.SetPasswordDelay(text.empty() ? 0 : std::atoi(text.c_str()), WaitUnit.ItemIndex() == 1);
+}
+
+void TScrGeneral::Refresh() {
+  if (Handle() == nullptr) return;
+  refreshing_ = true;
+  if (corners_) corners_->ShowCorners(Values.MouseCorners());
+  MouseSensitivity.SetItemIndex(Values.MouseThreshold);
+  const PasswordDelayShown delay = Values.PasswordDelayText();
+  WaitUpDown.SetPosition(delay.number);
+  WaitNumber.SetText(std::to_string(delay.number));
+  WaitUnit.SetItemIndex(delay.minutes ? 1 : 0);
+  Mute.SetChecked(Values.MuteSound());
+  Mute.SetVisible(Values.MuteVisible());
+  ActiveConfig.SetVisible(Values.ActiveConfigVisible());
+  refreshing_ = false;
+}
+
+bool SystemAgentRunning() { return FindWindowA("SAGEWINDOWCLASS", nullptr) != nullptr; }
 
 }  // namespace lumivane

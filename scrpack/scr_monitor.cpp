@@ -4,10 +4,10 @@
 
 namespace lumivane {
 
-// The monitor's screen: black, and the host of the preview.
+// The monitor's screen: black, and the host of the preview or the place of the corners.
 class TScrMonitor::Screen : public TForm {
  public:
-  explicit Screen(HWND parent) {
+  Screen(HWND parent, TScrMonitor& monitor) : monitor_(monitor) {
     Color = RGB(0, 0, 0);
     WindowArgs args;
     args.caption = "ScrMonitorScreen";
@@ -18,8 +18,43 @@ class TScrMonitor::Screen : public TForm {
     args.width = kScreen.right - kScreen.left;
     args.height = kScreen.bottom - kScreen.top;
     CreateForm(args);
+    OnPaint = [this] { PaintCorners(); };
   }
   ~Screen() override { Destroy(); }
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_LBUTTONDOWN && monitor_.Use == smuCorners && monitor_.OnCornerClick) {
+      const int x = static_cast<short>(LOWORD(lParam));
+      const int y = static_cast<short>(HIWORD(lParam));
+      const bool right = x >= ClientWidth() / 2;
+      const bool bottom = y >= ClientHeight() / 2;
+      monitor_.OnCornerClick(bottom ? (right ? 2 : 3) : (right ? 1 : 0));
+      return 0;
+    }
+    return TForm::WndProc(message, wParam, lParam);
+  }
+
+ private:
+  void PaintCorners() {
+    if (monitor_.Use != smuCorners) return;
+    TCanvas& canvas = Canvas();
+    const int w = ClientWidth();
+    const int h = ClientHeight();
+    canvas.BrushColor = RGB(0, 0, 0);
+    canvas.FillRect(RECT{0, 0, w, h});
+    constexpr int kMark = 12;
+    const RECT marks[4] = {{0, 0, kMark, kMark}, {w - kMark, 0, w, kMark}, {w - kMark, h - kMark, w, h},
+                           {0, h - kMark, kMark, h}};
+    for (int i = 0; i < 4; ++i) {
+      const char state = i < static_cast<int>(monitor_.corners_.size()) ? monitor_.corners_[static_cast<std::size_t>(i)] : '-';
+      if (state != 'Y' && state != 'N') continue;
+      canvas.BrushColor = state == 'Y' ? RGB(0, 192, 0) : RGB(208, 0, 0);
+      canvas.FillRect(marks[i]);
+    }
+  }
+
+  TScrMonitor& monitor_;
 };
 
 TScrMonitor::TScrMonitor(HWND parent, int left, int top) {
@@ -34,7 +69,7 @@ TScrMonitor::TScrMonitor(HWND parent, int left, int top) {
   args.height = kHeight;
   CreateForm(args);
   OnPaint = [this] { Paint(); };
-  screen_ = std::make_unique<Screen>(Handle());
+  screen_ = std::make_unique<Screen>(Handle(), *this);
 }
 
 TScrMonitor::~TScrMonitor() {
@@ -55,6 +90,11 @@ bool TScrMonitor::StartPreview(const std::function<std::unique_ptr<TScrForm>()>&
   }
   ShowWindow(saver_->Handle(), SW_SHOW);
   return true;
+}
+
+void TScrMonitor::ShowCorners(const std::string& corners) {
+  corners_ = corners;
+  if (screen_) screen_->Invalidate();
 }
 
 void TScrMonitor::NotifyChange(TScrSettings* sender, int changeCode, void* data) {

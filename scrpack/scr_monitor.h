@@ -1,11 +1,13 @@
 // TScrMonitor: a drawn monitor in a configuration dialog. With Use smuPreview, its screen runs a
 // saver window of the program in preview, in this process, hosted as a display-properties
 // preview hosts one; each change notice that the monitor gets goes on to that saver window's
-// settings component.
+// settings component. With Use smuCorners, its screen shows the hot corners (green: start now,
+// red: never start) and a click into a quarter of the screen is a click on that corner.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "form.h"
 #include "scr_form.h"
@@ -14,7 +16,7 @@ namespace lumivane {
 
 class TScrSettings;
 
-enum TScrMonitorUse { smuPreview, smuNone };
+enum TScrMonitorUse { smuPreview, smuCorners };
 
 class TScrMonitor : public TForm {
  public:
@@ -27,6 +29,9 @@ class TScrMonitor : public TForm {
   ~TScrMonitor() override;
 
   TScrMonitorUse Use = smuPreview;
+  // The corners to show, top left, top right, bottom right, bottom left ("-", "Y", "N").
+  void ShowCorners(const std::string& corners);
+  std::function<void(int corner)> OnCornerClick;
 
   // Runs the saver window that doSaver makes inside the screen; false when there is none.
   bool StartPreview(const std::function<std::unique_ptr<TScrForm>()>& doSaver);
@@ -38,6 +43,7 @@ class TScrMonitor : public TForm {
   class Screen;
   void Paint();
   std::unique_ptr<Screen> screen_;
+  std::string corners_;
   std::unique_ptr<TScrForm> saver_;
 };
 

@@ -51,7 +51,9 @@ TEST(PreparedPicture, KeepsExactlyThePartTheWindowShows) {
     ASSERT_TRUE(p.loaded);
     ASSERT_TRUE(p.decoded);
     EXPECT_EQ(p.layout.kind, c.kind);
-    if (c.part.width > 0) EXPECT_EQ(p.part, c.part);
+    if (c.part.width > 0) {
+      EXPECT_EQ(p.part, c.part);
+    }
     EXPECT_EQ(p.image.Width(), p.part.width);
     EXPECT_EQ(p.image.Height(), p.part.height);
     // The same pixels as the whole picture decoded at that size.

@@ -1,6 +1,8 @@
 // The built Lumivane.scr, started as the system starts it, on the virtual display.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -311,17 +313,132 @@ class PreviewHost {
   HWND window;
 };
 
-// Until the saver has a settings dialog of its own, configuration mode says where its settings
-// are made, and the run ends when that is answered.
-TEST_F(SaverRun, ConfigurationModeSaysWhereTheSettingsAreMade) {
-  for (const char* arguments : {"", " /c", " /c:1234", " c"}) {
-    SCOPED_TRACE(arguments);
-    const ProgramRun run = RunProgram(kSaver + arguments);
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(run.boxTitle, "Lumivane Screensaver");
-    EXPECT_NE(run.boxText.find("Lumivane Configuration"), std::string::npos) << run.boxText;
+// The configuration dialog of a run, once it is on the screen.
+HWND WaitForDialog(ChildProcess& saver) {
+  HWND dialog = nullptr;
+  PumpUntil(
+      [&] {
+        dialog = static_cast<HWND>(saver.VisibleWindow());
+        char caption[64] = {};
+        if (dialog != nullptr) GetWindowTextA(dialog, caption, sizeof caption);
+        return dialog != nullptr && std::string(caption) == "Configuration";
+      },
+      15000);
+  return dialog;
+}
+
+struct ChildSearch {
+  const char* className;
+  std::string text;  // empty: any
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindChild(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<ChildSearch*>(param);
+  char className[64] = {};
+  char text[256] = {};
+  GetClassNameA(child, className, sizeof className);
+  GetWindowTextA(child, text, sizeof text);
+  if (lstrcmpiA(className, search->className) == 0 && (search->text.empty() || search->text == text)) {
+    search->found = child;
+    return FALSE;
   }
+  return TRUE;
+}
+
+HWND ChildOf(HWND dialog, const char* className, const std::string& text = {}) {
+  ChildSearch search{className, text};
+  EnumChildWindows(dialog, FindChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// When a key's values were last written.
+ULONGLONG LastWritten(const std::string& path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+  FILETIME written{};
+  RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   &written);
+  RegCloseKey(key);
+  return (static_cast<ULONGLONG>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+}
+
+DWORD StoredNumber(const std::string& path, const char* name) {
+  DWORD value = 0xFFFFFFFF;
+  DWORD size = sizeof value;
+  RegGetValueA(HKEY_CURRENT_USER, path.c_str(), name, RRF_RT_REG_DWORD, nullptr, &value, &size);
+  return value;
+}
+
+const std::string kSavers = "Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers";
+
+// With no arguments, or asked to configure, the saver shows its own dialog: on its Options page,
+// with the labels of the stored values (a stored 0 shows as 1). Cancel writes nothing.
+TEST_F(SaverRun, ConfigurationModeOpensTheDialogOnOptions) {
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "ImageSpeed", 75);
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "PanSpeed", 0);
+  for (const char* arguments : {"", " /c", " c"}) {
+    SCOPED_TRACE(arguments);
+    ChildProcess saver(kSaver + arguments);
+    HWND dialog = WaitForDialog(saver);
+    ASSERT_NE(dialog, nullptr);
+    HWND tabs = ChildOf(dialog, WC_TABCONTROLA);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_NE(ChildOf(dialog, "Static", "16 Minute(s)"), nullptr);
+    EXPECT_NE(ChildOf(dialog, "Static", "1"), nullptr);  // the pan speed
+    EXPECT_NE(ChildOf(dialog, "Button", "Stretch images to fit screen"), nullptr);
+    const ULONGLONG general = LastWritten(store::kGeneralKey);
+    const ULONGLONG savers = LastWritten(kSavers);
+    Sleep(50);
+    PostMessageA(ChildOf(dialog, "Button", "Cancel"), BM_CLICK, 0, 0);
+    EXPECT_TRUE(saver.WaitForExit(10000));
+    EXPECT_EQ(saver.ExitCode(), 0u);
+    EXPECT_EQ(LastWritten(store::kGeneralKey), general);
+    EXPECT_EQ(LastWritten(kSavers), savers);
+    EXPECT_EQ(StoredNumber(store::kGeneralKey, "PanSpeed"), 0u);
+  }
+}
+
+// OK writes the suite's values and the pack's general values, though nothing was changed; the
+// stored 0 goes back as the 1 that the bar showed. Muting and active configuration are not
+// written, since neither is allowed.
+TEST_F(SaverRun, OkInTheDialogWritesEverything) {
+  RegistryValuesKept kept(kSavers);
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, kSavers.c_str(), "Mute Sound");
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, kSavers.c_str(), "Active Config");
+  PutNumber(CurrentUserRegistry(), kSavers, "Mouse Threshold", 37);
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "PanSpeed", 0);
+  ChildProcess saver(kSaver + " /c");
+  HWND dialog = WaitForDialog(saver);
+  ASSERT_NE(dialog, nullptr);
+  const ULONGLONG general = LastWritten(store::kGeneralKey);
+  const ULONGLONG savers = LastWritten(kSavers);
+  Sleep(50);
+  PostMessageA(ChildOf(dialog, "Button", "OK"), BM_CLICK, 0, 0);
+  EXPECT_TRUE(saver.WaitForExit(10000));
+  EXPECT_GT(LastWritten(store::kGeneralKey), general);
+  EXPECT_GT(LastWritten(kSavers), savers);
+  EXPECT_EQ(StoredNumber(store::kGeneralKey, "PanSpeed"), 1u);
+  EXPECT_EQ(StoredNumber(store::kGeneralKey, "ImageSpeed"), 59u);
+  EXPECT_EQ(StoredNumber(kSavers, "Mouse Threshold"), 37u);
+  EXPECT_EQ(KindOf(kSavers, "Mute Sound"), 0u);
+  EXPECT_EQ(KindOf(kSavers, "Active Config"), 0u);
+}
+
+// "/c:HWND": the dialog belongs to that window, which is disabled while the dialog is open.
+TEST_F(SaverRun, TheDialogBelongsToTheGivenWindow) {
+  PreviewHost owner;
+  const std::string arguments =
+      " /c:" + std::to_string(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(owner.window)));
+  ChildProcess saver(kSaver + arguments);
+  HWND dialog = WaitForDialog(saver);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), owner.window);
+  EXPECT_FALSE(IsWindowEnabled(owner.window));
+  PostMessageA(dialog, WM_CLOSE, 0, 0);  // the close box writes nothing either
+  EXPECT_TRUE(saver.WaitForExit(10000));
+  EXPECT_TRUE(IsWindowEnabled(owner.window));
 }
 
 // Wine does not put on the screen what a child window draws inside a window of another

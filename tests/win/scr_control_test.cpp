@@ -66,21 +66,24 @@ std::vector<HWND> Covers() {
   return search.covers;
 }
 
-// On a display with one monitor there is nothing to cover; on one with several (Xvfb with
-// +xinerama), each other monitor gets a black window, and input there closes the saver.
+// Each monitor beside the primary screen gets a black window, and input there closes the saver.
+// The system's monitors (one, on the virtual display: nothing to cover), and a second monitor to
+// the right of the screen, where Xvfb shows nothing but Wine keeps the window all the same.
 TEST_F(ScrControlTest, FullScreenCoversEveryOtherMonitor) {
   const ScrRect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  const std::vector<ScrRect> areas = ScrCoverAreas(SystemMonitors(), primary);
-  std::printf("%zu monitors, %zu covered\n", SystemMonitors().size(), areas.size());
-  struct Input {
+  const std::vector<ScrRect> system = SystemMonitors();
+  std::vector<ScrRect> two = {primary, {primary.right, 0, primary.right + 800, 600}};
+  struct Case {
     const char* what;
-    bool movement;
-  } const inputs[] = {{"a click", false}, {"a mouse movement", true}};
-  for (const Input& input : inputs) {
+    const std::vector<ScrRect>* monitors;
+  } const cases[] = {{"the system's monitors", &system}, {"a second monitor", &two}};
+  for (const Case& input : cases) {
     SCOPED_TRACE(input.what);
+    const std::vector<ScrRect> areas = ScrCoverAreas(*input.monitors, primary);
     Application.Initialize();
     SetCursorPos(primary.right / 2, primary.bottom / 2);
     TScrControl control(CurrentUserRegistry(), "/s");
+    control.Monitors = [&] { return *input.monitors; };
     TScrForm* saver = nullptr;
     control.DoSaver = [&saver] {
       auto form = std::make_unique<TScrForm>();
@@ -96,16 +99,15 @@ TEST_F(ScrControlTest, FullScreenCoversEveryOtherMonitor) {
       GetWindowRect(covers[i], &r);
       EXPECT_EQ((ScrRect{r.left, r.top, r.right, r.bottom}), areas[i]);
       EXPECT_TRUE(GetWindowLongA(covers[i], GWL_EXSTYLE) & WS_EX_TOPMOST);
-      HDC screen = GetDC(nullptr);
-      EXPECT_EQ(GetPixel(screen, (r.left + r.right) / 2, (r.top + r.bottom) / 2), RGB(0, 0, 0));
-      ReleaseDC(nullptr, screen);
+      EXPECT_EQ(static_cast<COLORREF>(static_cast<TScrCover*>(Window::FromHandle(covers[i]))->Color), RGB(0, 0, 0));
     }
     if (covers.empty()) {
       saver->Close();
-    } else if (input.movement) {
-      const ScrRect& other = areas.front();
-      SetCursorPos((other.left + other.right) / 2, (other.top + other.bottom) / 2);
     } else {
+      // A movement over a cover within the threshold leaves the saver running; a click closes it.
+      PostMessageA(covers.front(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+      PumpFor(200);
+      EXPECT_TRUE(saver->WindowShown());
       PostMessageA(covers.front(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     }
     EXPECT_TRUE(PumpUntil([] { return Application.Terminated(); }, 10000));

@@ -1,6 +1,6 @@
 // The pack's general options: what is read and written, in which order; the general-options
 // panel's rules and its changes; the monitors a full-screen saver covers.
-#include "scr_general.h"
+#include "scr_general_model.h"
 
 #include <gtest/gtest.h>
 
@@ -133,14 +133,16 @@ TEST(ScrGeneral, PasswordDelayInSecondsOrMinutes) {
                      {90, {90, false}}, {100, {100, false}}, {600, {10, true}}, {-5, {0, false}}};
   for (const Case& c : cases) {
     EXPECT_EQ(ShowPasswordDelay(c.seconds), c.shown) << c.seconds;
-    if (c.seconds >= 0) EXPECT_EQ(PasswordDelaySeconds(c.shown.number, c.shown.minutes), c.seconds);
+    if (c.seconds >= 0) {
+      EXPECT_EQ(PasswordDelaySeconds(c.shown.number, c.shown.minutes), c.seconds);
+    }
   }
   EXPECT_EQ(PasswordDelaySeconds(5000, false), kMaxPasswordDelayNumber);
   EXPECT_EQ(PasswordDelaySeconds(-1, true), 0);
 }
 
 TEST(ScrGeneral, CornersGoThroughTheirStates) {
-  TScrGeneral panel;
+  TScrGeneralModel panel;
   TScrGeneralOptions options;
   options.MouseCorners = "-YN";  // a stored text of the wrong length
   panel.Load(options);
@@ -161,13 +163,13 @@ TEST(ScrGeneral, CornersGoThroughTheirStates) {
 }
 
 TEST(ScrGeneral, TextsAndHiddenOptions) {
-  EXPECT_EQ(CornerText(true), kCornersText);
-  EXPECT_EQ(CornerText(false), kNoAgentText);
-  TScrGeneral panel;  // as the saver's dialog has it: neither muting nor active configuration
+  EXPECT_EQ(CornerTextFor(true), kCornersText);
+  EXPECT_EQ(CornerTextFor(false), kNoAgentText);
+  TScrGeneralModel panel;  // as the saver's dialog has it: neither muting nor active configuration
   EXPECT_FALSE(panel.MuteVisible());
   EXPECT_FALSE(panel.ActiveConfigVisible());
   int changes = 0;
-  panel.OnChange = [&](TScrGeneral*) { ++changes; };
+  panel.OnChange = [&](TScrGeneralModel*) { ++changes; };
   panel.SetMuteSound(false);  // not allowed: nothing changes
   EXPECT_TRUE(panel.MuteSound());
   EXPECT_EQ(changes, 0);
@@ -178,10 +180,10 @@ TEST(ScrGeneral, ChangesReachTheSettingsComponentBeforeTheForm) {
   TScrSettings settings(registry, NoExtras);
   settings.Options.MouseThreshold = 200;
   settings.Options.PasswordDelay = 100;
-  TScrGeneral panel;
+  TScrGeneralModel panel;
   std::vector<std::string> seen;
   settings.OnChange = [&](TScrSettings*, int code, void*) { seen.push_back("settings " + std::to_string(code)); };
-  panel.OnChange = [&](TScrGeneral* sender) {
+  panel.OnChange = [&](TScrGeneralModel* sender) {
     EXPECT_EQ(sender, &panel);
     // The settings component already holds the panel's values.
     seen.push_back("form " + std::to_string(settings.Options.MouseThreshold) + " " +

@@ -1,0 +1,58 @@
+// TConfigForm: the screen saver's own configuration dialog. The "General" page holds the pack's
+// general options; the "Options" page the saver's four settings with a live preview of the
+// slideshow in a drawn monitor. Each edit goes into the dialog's own settings object and, with
+// change code 2, to the preview at once; nothing reaches the registry until OK, which writes
+// everything. Cancel, Escape and the close box write nothing.
+#pragma once
+
+#include <memory>
+
+#include "button.h"
+#include "check_box.h"
+#include "f_extras.h"
+#include "label.h"
+#include "panel.h"
+#include "scr_dialog.h"
+#include "scr_settings.h"
+#include "tab_control.h"
+#include "track_bar.h"
+
+namespace lumivane {
+
+class TConfigForm : public TScrDialog {
+ public:
+  TConfigForm(RegistryBackend& registry, const TScrSettings::ExtrasFactory& doExtras);
+  ~TConfigForm() override;
+
+  void FormActivate();
+  void TimeBarChange();
+  void PanBarChange();
+  void StretchClick();
+  void ShowCaptionsClick();
+  void ScrGeneralChange();
+  void BtnOkClick();
+
+  TScrSettings ScrSettings;
+  TTabControl PageControl;
+  TPanel GeneralTab;
+  TPanel OptionsTab;
+  TScrGeneral ScrGeneral;
+  std::unique_ptr<TScrMonitor> Monitor;
+  TCheckBox Stretch;
+  TCheckBox ShowCaptions;
+  TLabel Label5;
+  TTrackBar TimeBar;
+  TLabel Time;
+  TLabel Label6;
+  TTrackBar PanBar;
+  TLabel Pan;
+  TButton BtnOk;
+  TButton BtnCancel;
+
+ private:
+  TExtras& Extras();
+  // Shows the page of the tab: 0 "General", 1 "Options".
+  void ShowPage(int index);
+};
+
+}  // namespace lumivane
