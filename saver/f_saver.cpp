@@ -231,6 +231,8 @@ void TSaverForm::FormResize() {
 LRESULT TSaverForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Nothing clears the window but the slideshow itself: what was drawn stays until drawn over.
   if (message == WM_ERASEBKGND) return 1;
+  // A new screen size: new scales, and a prepared picture of the old size is of no use.
+  if (message == WM_DISPLAYCHANGE) FormResize();
   return TScrForm::WndProc(message, wParam, lParam);
 }
 

@@ -352,17 +352,6 @@ HWND ChildOf(HWND dialog, const char* className, const std::string& text = {}) {
   return search.found;
 }
 
-// When a key's values were last written.
-ULONGLONG LastWritten(const std::string& path) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
-  FILETIME written{};
-  RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                   &written);
-  RegCloseKey(key);
-  return (static_cast<ULONGLONG>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
-}
-
 DWORD StoredNumber(const std::string& path, const char* name) {
   DWORD value = 0xFFFFFFFF;
   DWORD size = sizeof value;
@@ -372,8 +361,19 @@ DWORD StoredNumber(const std::string& path, const char* name) {
 
 const std::string kSavers = "Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers";
 
+// Values that a dialog's OK writes back, deleted while the dialog is open (it has read them), so
+// that what is there afterwards is what the dialog wrote.
+void DeleteWhatOkWrites() {
+  for (const char* name : {"Password Delay", "Mouse Threshold", "Mouse Corners"}) {
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, kSavers.c_str(), name);
+  }
+  for (const char* name : {"Root", "CurrentImageSet", "PanSpeed", "ImageSpeed", "StretchScr", "ShowCaptions"}) {
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, store::kGeneralKey, name);
+  }
+}
+
 // With no arguments, or asked to configure, the saver shows its own dialog: on its Options page,
-// with the labels of the stored values (a stored 0 shows as 1). Cancel writes nothing.
+// with the labels of the stored values (a stored 0 shows as 1). Cancel writes nothing back.
 TEST_F(SaverRun, ConfigurationModeOpensTheDialogOnOptions) {
   PutNumber(CurrentUserRegistry(), store::kGeneralKey, "ImageSpeed", 75);
   PutNumber(CurrentUserRegistry(), store::kGeneralKey, "PanSpeed", 0);
@@ -388,20 +388,22 @@ TEST_F(SaverRun, ConfigurationModeOpensTheDialogOnOptions) {
     EXPECT_NE(ChildOf(dialog, "Static", "16 Minute(s)"), nullptr);
     EXPECT_NE(ChildOf(dialog, "Static", "1"), nullptr);  // the pan speed
     EXPECT_NE(ChildOf(dialog, "Button", "Stretch images to fit screen"), nullptr);
-    const ULONGLONG general = LastWritten(store::kGeneralKey);
-    const ULONGLONG savers = LastWritten(kSavers);
-    Sleep(50);
+    RegistryValuesKept kept(kSavers);
+    DeleteWhatOkWrites();
     PostMessageA(ChildOf(dialog, "Button", "Cancel"), BM_CLICK, 0, 0);
     EXPECT_TRUE(saver.WaitForExit(10000));
     EXPECT_EQ(saver.ExitCode(), 0u);
-    EXPECT_EQ(LastWritten(store::kGeneralKey), general);
-    EXPECT_EQ(LastWritten(kSavers), savers);
-    EXPECT_EQ(StoredNumber(store::kGeneralKey, "PanSpeed"), 0u);
+    EXPECT_EQ(KindOf(kSavers, "Mouse Threshold"), 0u);
+    EXPECT_EQ(KindOf(store::kGeneralKey, "ImageSpeed"), 0u);
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "ImageSpeed", 75);
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "PanSpeed", 0);
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "Root", FixtureRoot());
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "CurrentImageSet", "Colours");
   }
 }
 
-// OK writes the suite's values and the pack's general values, though nothing was changed; the
-// stored 0 goes back as the 1 that the bar showed. Muting and active configuration are not
+// OK writes the suite's values and the pack's general values, though nothing was changed in the
+// dialog; the stored 0 goes back as the 1 that the bar showed. Muting and active configuration are not
 // written, since neither is allowed.
 TEST_F(SaverRun, OkInTheDialogWritesEverything) {
   RegistryValuesKept kept(kSavers);
@@ -412,16 +414,18 @@ TEST_F(SaverRun, OkInTheDialogWritesEverything) {
   ChildProcess saver(kSaver + " /c");
   HWND dialog = WaitForDialog(saver);
   ASSERT_NE(dialog, nullptr);
-  const ULONGLONG general = LastWritten(store::kGeneralKey);
-  const ULONGLONG savers = LastWritten(kSavers);
-  Sleep(50);
+  DeleteWhatOkWrites();
   PostMessageA(ChildOf(dialog, "Button", "OK"), BM_CLICK, 0, 0);
   EXPECT_TRUE(saver.WaitForExit(10000));
-  EXPECT_GT(LastWritten(store::kGeneralKey), general);
-  EXPECT_GT(LastWritten(kSavers), savers);
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "PanSpeed"), 1u);
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "ImageSpeed"), 59u);
+  EXPECT_EQ(StoredNumber(store::kGeneralKey, "StretchScr"), 0u);
+  EXPECT_EQ(StoredNumber(store::kGeneralKey, "ShowCaptions"), 0u);
+  EXPECT_EQ(KindOf(store::kGeneralKey, "Root"), static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(KindOf(store::kGeneralKey, "CurrentImageSet"), static_cast<DWORD>(REG_SZ));
   EXPECT_EQ(StoredNumber(kSavers, "Mouse Threshold"), 37u);
+  EXPECT_EQ(KindOf(kSavers, "Password Delay"), static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(KindOf(kSavers, "Mouse Corners"), static_cast<DWORD>(REG_SZ));
   EXPECT_EQ(KindOf(kSavers, "Mute Sound"), 0u);
   EXPECT_EQ(KindOf(kSavers, "Active Config"), 0u);
 }

@@ -346,6 +346,11 @@ TEST_F(SaverFormTest, TheNextPictureIsPreparedAndShownTheSame) {
   // A new size throws it away.
   SetWindowPos(saver->Handle(), nullptr, 0, 0, 200, 150, SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_FALSE(saver->NextPrepared());
+  // So does a new screen size.
+  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  EXPECT_TRUE(saver->NextPrepared());
+  SendMessageA(saver->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
+  EXPECT_FALSE(saver->NextPrepared());
   // With no further tick to come, nothing is prepared.
   dialog.Extras<TExtras>()->ImageSpeed = 0;
   saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
