@@ -13,6 +13,7 @@
 #include "message_wait.h"
 #include "registry_win32.h"
 #include "scr_mode.h"
+#include "scr_settings.h"
 
 namespace lumivane {
 namespace {
@@ -117,6 +118,34 @@ TEST_F(ScrControlTest, FullScreenCoversEveryOtherMonitor) {
     while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
   }
+}
+
+// Against the registry: reading stores the absent options with their kinds, writing stores what
+// the settings component holds; "Mute Sound" and "Active Config" are neither read nor written.
+TEST_F(ScrControlTest, SettingsReadAndWriteTheGeneralOptions) {
+  const std::string key = TScrGeneralOptions::kKey;
+  const auto kind = [&](const char* name) {
+    HKEY k = nullptr;
+    DWORD type = 0;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return DWORD{0};
+    if (RegQueryValueExA(k, name, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS) type = 0;
+    RegCloseKey(k);
+    return type;
+  };
+  TScrSettings settings(CurrentUserRegistry(), [] { return std::unique_ptr<TScrExtraSettings>(); });
+  EXPECT_EQ(kind("Password Delay"), static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(kind("Mouse Threshold"), static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(kind("Mouse Corners"), static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(kind("Mute Sound"), 0u);
+  EXPECT_EQ(kind("Active Config"), 0u);
+  settings.Options.MouseThreshold = 50;
+  settings.Options.PasswordDelay = 600;
+  settings.Options.MouseCorners = "YN--";
+  settings.WriteRegistry();
+  TScrSettings again(CurrentUserRegistry(), [] { return std::unique_ptr<TScrExtraSettings>(); });
+  EXPECT_EQ(again.Options, settings.Options);
+  EXPECT_EQ(kind("Mute Sound"), 0u);
+  EXPECT_EQ(kind("Active Config"), 0u);
 }
 
 TEST(ScrForm, FullScreenLetsTheDisplayPowerOff) {
