@@ -1,6 +1,7 @@
 #include "tab_control.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 namespace lumivane {
 
@@ -8,6 +9,8 @@ void TTabControl::Prepare(CreateControlArgs& args) {
   args.className = WC_TABCONTROLA;
   args.style |= WS_TABSTOP | WS_CLIPSIBLINGS;
 }
+
+void TTabControl::Created() { SetWindowTheme(Handle(), L"", L""); }
 
 void TTabControl::AddTab(const std::string& text) {
   TCITEMA item{};

@@ -1,5 +1,5 @@
 // A tab control (SysTabControl32): a row of tabs over a frame, raising OnChange when the user
-// picks another tab.
+// picks another tab. Used as a frame for controls, which are its form's children laid over it.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,8 @@ class TTabControl : public Control {
 
  protected:
   void Prepare(CreateControlArgs& args) override;
+  // The frame is drawn in the dialog colour, as the controls on it are.
+  void Created() override;
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
