@@ -11,9 +11,11 @@ TScrSettingsDlg* ScrSettingsDlg = nullptr;
 TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
   ScrSettingsDlg = this;
   Build(owner, "TScrSettingsDlg", "Screensaver Settings", 360, 294, 350, 251, 120, 264);
-  const HWND form = Handle();
-  const int x = kTabLeft;
-  const int y = kTabTop;
+  // The controls lie on the frame: its children, at positions inside it.
+  const HWND form = TabControl1.Handle();
+  const int x = 0;
+  const int y = 0;
+  Label1.Transparent = true;
   Label1.Create({.parent = form, .left = x + 17, .top = y + 50, .width = 26, .height = 13, .text = "Wait:"});
   Wait.DigitsOnly = true;
   Wait.RightAligned = true;
@@ -24,6 +26,7 @@ TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
   WaitBtn.Attach(Wait.Handle());
   WaitBtn.SetRange(kWaitMinutesMin, kWaitMinutesMax);
   WaitBtn.SetPosition(1);
+  Label3.Transparent = true;
   Label3.Create({.parent = form, .left = x + 107, .top = y + 50, .width = 40, .height = 13, .text = "Minutes"});
   Enable.Create({.parent = form, .left = x + 197, .top = y + 47, .width = 130, .height = 17, .text = "Enable Screensaver"});
   Enable.OnClicked = [this] { WaitChange(); };
@@ -32,17 +35,20 @@ TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
   Stretch.OnClicked = [this] { WaitChange(); };
   ShowCaptions.Create({.parent = form, .left = x + 12, .top = y + 116, .width = 200, .height = 17, .text = "Show Captions"});
   ShowCaptions.OnClicked = [this] { WaitChange(); };
+  Label5.Transparent = true;
   Label5.Create({.parent = form, .left = x + 15, .top = y + 145, .width = 150, .height = 13, .text = "Time Between Images"});
   TimeBar.Create({.parent = form, .left = x + 4, .top = y + 159, .width = 269, .height = 23});
   TimeBar.SetRange(1, 119);
   TimeBar.OnChange = [this] { TimeBarChange(); };
+  Time.Transparent = true;
   Time.Create({.parent = form, .left = x + 281, .top = y + 165, .width = 64, .height = 13, .text = "1"});
+  Label6.Transparent = true;
   Label6.Create({.parent = form, .left = x + 17, .top = y + 190, .width = 150, .height = 13, .text = "Panoramic Speed"});
   PanBar.Create({.parent = form, .left = x + 4, .top = y + 204, .width = 269, .height = 23});
   PanBar.SetRange(1, 100);
   PanBar.OnChange = [this] { PanBarChange(); };
+  Pan.Transparent = true;
   Pan.Create({.parent = form, .left = x + 281, .top = y + 211, .width = 64, .height = 13, .text = "1"});
-  FrameToBack();
 }
 
 void TScrSettingsDlg::FormActivate() {

@@ -46,10 +46,6 @@ void TSettingsDialog::Build(HWND owner, const char* className, const char* capti
   OnShow = [this] { FormActivate(); };
 }
 
-void TSettingsDialog::FrameToBack() {
-  SetWindowPos(TabControl1.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 void TSettingsDialog::SetChanged(bool value) {
   FChanged = value;
   Apply.SetEnabled(value);
