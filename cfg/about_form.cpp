@@ -1,36 +1,54 @@
 #include "about_form.h"
 
+#include "execute.h"
+#include "web_addresses.h"
+
 namespace lumivane {
 
 TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(HWND owner) {
   AboutBox = this;
-  Color = GetSysColor(COLOR_BTNFACE);
   HideOnClose = true;
   DialogKeys = true;
   TFont font;
   font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
   SetControlFont(font);
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  RECT frame{0, 0, Scaled(360), Scaled(120)};
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   WindowArgs args;
   args.className = "TAboutBox";
   args.caption = "About";
-  args.style = style;
-  args.exStyle = WS_EX_DLGMODALFRAME;
+  args.style = WS_POPUP | WS_CLIPCHILDREN;
+  args.exStyle = WS_EX_CONTROLPARENT;
   args.parent = owner;
-  args.width = frame.right - frame.left;
-  args.height = frame.bottom - frame.top;
-  args.left = (GetSystemMetrics(SM_CXSCREEN) - args.width) / 2;
-  args.top = (GetSystemMetrics(SM_CYSCREEN) - args.height) / 2;
+  args.width = Scaled(400);
+  args.height = Scaled(300);
+  args.left = work.left + (work.right - work.left - args.width) / 2;
+  args.top = work.top + (work.bottom - work.top - args.height) / 2;
   CreateForm(args);
-  OkBtn.IsDefault = true;
-  OkBtn.Create({.parent = Handle(), .left = 275, .top = 85, .width = 75, .height = 25, .id = IDOK, .text = "OK"});
-  OkBtn.OnClicked = [this] { ModalResult = mrOk; };
-  OnDefaultKey = [this] { OkBtn.Click(); };
-  OnCancelKey = [this] { ModalResult = mrCancel; };
+  Hints.Create(Handle());
+
+  // The link area lies over the picture: it is made first, so that it is above it.
+  WebLink.Transparent = true;
+  WebLink.Cursor = IDC_HAND;
+  WebLink.Create({.parent = Handle(), .left = 157, .top = 148, .width = 126, .height = 13, .text = " "});
+  WebLink.OnClick = [this] { WebLinkClick(); };
+  Hints.AddTool(WebLink.Handle(), "Visit the Lumivane Website");
+  Image1.Create(Handle(), 0, 0, 400, 300);
+  Image1.Stretch = true;
+  auto picture = std::make_unique<TBitmap>();
+  if (picture->LoadFromResource("ABOUT")) Image1.SetPicture(std::move(picture));
+  Image1.OnClick = [this] { Image1Click(); };
+  // Outside the client area, never seen: it makes Enter close the box.
+  Button1.IsDefault = true;
+  Button1.Create({.parent = Handle(), .left = 104, .top = 303, .width = 75, .height = 25, .text = "Button1"});
+  Button1.OnClicked = [this] { ModalResult = mrOk; };
+  OnDefaultKey = [this] { Button1.Click(); };
 }
+
+void TAboutBox::Image1Click() { ModalResult = mrOk; }
+
+void TAboutBox::WebLinkClick() { ShowWebPage(kMakerWebAddress); }
 
 }  // namespace lumivane

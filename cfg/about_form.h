@@ -1,8 +1,12 @@
-// TAboutBox: the about box, shown modally from the Help menu.
+// TAboutBox: the about picture alone, borderless and centred, with a link area over the maker's
+// web address. A click on the picture or Enter closes it; Escape does nothing.
 #pragma once
 
 #include "button.h"
 #include "form.h"
+#include "image.h"
+#include "label.h"
+#include "tool_tip.h"
 
 namespace lumivane {
 
@@ -10,7 +14,13 @@ class TAboutBox : public TForm {
  public:
   explicit TAboutBox(HWND owner);
 
-  TButton OkBtn;
+  void Image1Click();
+  void WebLinkClick();
+
+  TImage Image1;
+  TLabel WebLink;
+  TButton Button1;
+  TToolTip Hints;
 };
 
 extern TAboutBox* AboutBox;

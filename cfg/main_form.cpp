@@ -424,19 +424,31 @@ void TMain::ImageSetaswallpaperClick() {
   }
 }
 
+void TMain::ReloadSettings() {
+  // Pending changes (a dialog's OK, a set chosen) live only in the settings object until they are
+  // applied: reloading then would lose them, and the set box would show another set than the one
+  // an Apply stores.
+  if (!FModified) FSettings->Load();
+}
+
 void TMain::OptionsScreensaverSettingsClick() {
-  FSettings->Load();
+  ReloadSettings();
   if (ScrSettingsDlg != nullptr) ScrSettingsDlg->ShowModal();
 }
 
 void TMain::OptionsWallpaperSettingsClick() {
-  FSettings->Load();
+  ReloadSettings();
   if (WpSettingsDlg != nullptr) WpSettingsDlg->ShowModal();
 }
 
 void TMain::PreviewScreensaver1Click() {
   if (FModified) ApplyChanges();
-  StartCommandLine(system_.WindowsDirectory() + "\\Lumivane.scr /s");
+  try {
+    // The program's path is quoted, so that a Windows directory with blanks cannot name another
+    // program.
+    RunCommandLine("\"" + system_.WindowsDirectory() + "\\Lumivane.scr\" /s");
+  } catch (...) {
+  }
 }
 
 void TMain::ImageViewfullscreenClick() {

@@ -130,6 +130,8 @@ class TMain : public TForm {
   void ShowNoPicture();
   void SetPictureCommands(bool enabled);
   void FirstRun();
+  // Fills the settings object afresh before a settings dialog, unless changes are pending.
+  void ReloadSettings();
 
   RegistryBackend& registry_;
   SystemSettings& system_;

@@ -1,36 +1,91 @@
 #include "scr_settings_form.h"
 
+#include "encodings.h"
+#include "main_form.h"
+#include "wait_minutes.h"
+
 namespace lumivane {
 
 TScrSettingsDlg* ScrSettingsDlg = nullptr;
 
 TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
   ScrSettingsDlg = this;
-  Color = GetSysColor(COLOR_BTNFACE);
-  HideOnClose = true;
-  DialogKeys = true;
-  TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
-  SetControlFont(font);
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  RECT frame{0, 0, Scaled(360), Scaled(120)};
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  WindowArgs args;
-  args.className = "TScrSettingsDlg";
-  args.caption = "Screensaver Settings";
-  args.style = style;
-  args.exStyle = WS_EX_DLGMODALFRAME;
-  args.parent = owner;
-  args.width = frame.right - frame.left;
-  args.height = frame.bottom - frame.top;
-  args.left = (GetSystemMetrics(SM_CXSCREEN) - args.width) / 2;
-  args.top = (GetSystemMetrics(SM_CYSCREEN) - args.height) / 2;
-  CreateForm(args);
-  OkBtn.IsDefault = true;
-  OkBtn.Create({.parent = Handle(), .left = 275, .top = 85, .width = 75, .height = 25, .id = IDOK, .text = "OK"});
-  OkBtn.OnClicked = [this] { ModalResult = mrOk; };
-  OnDefaultKey = [this] { OkBtn.Click(); };
-  OnCancelKey = [this] { ModalResult = mrCancel; };
+  Build(owner, "TScrSettingsDlg", "Screensaver Settings", 360, 294, 350, 251, 120, 264);
+  // The controls lie on the frame: its children, at positions inside it.
+  const HWND form = TabControl1.Handle();
+  const int x = 0;
+  const int y = 0;
+  Label1.Transparent = true;
+  Label1.Create({.parent = form, .left = x + 17, .top = y + 50, .width = 26, .height = 13, .text = "Wait:"});
+  Wait.DigitsOnly = true;
+  Wait.RightAligned = true;
+  Wait.MaxLength = 2;
+  Wait.Create({.parent = form, .left = x + 45, .top = y + 44, .width = 42, .height = 21, .text = " 1"});
+  Wait.OnChange = [this] { WaitChange(); };
+  WaitBtn.Create({.parent = form, .left = x + 87, .top = y + 44, .width = 15, .height = 21});
+  WaitBtn.Attach(Wait.Handle());
+  WaitBtn.SetRange(kWaitMinutesMin, kWaitMinutesMax);
+  WaitBtn.SetPosition(1);
+  Label3.Transparent = true;
+  Label3.Create({.parent = form, .left = x + 107, .top = y + 50, .width = 40, .height = 13, .text = "Minutes"});
+  Enable.Create({.parent = form, .left = x + 197, .top = y + 47, .width = 130, .height = 17, .text = "Enable Screensaver"});
+  Enable.OnClicked = [this] { WaitChange(); };
+  Panel1.Create({.parent = form, .left = x + 20, .top = y + 82, .width = 303, .height = 2});
+  Stretch.Create({.parent = form, .left = x + 12, .top = y + 100, .width = 200, .height = 17, .text = "Stretch images to fit screen"});
+  Stretch.OnClicked = [this] { WaitChange(); };
+  ShowCaptions.Create({.parent = form, .left = x + 12, .top = y + 116, .width = 200, .height = 17, .text = "Show Captions"});
+  ShowCaptions.OnClicked = [this] { WaitChange(); };
+  Label5.Transparent = true;
+  Label5.Create({.parent = form, .left = x + 15, .top = y + 145, .width = 150, .height = 13, .text = "Time Between Images"});
+  TimeBar.Create({.parent = form, .left = x + 4, .top = y + 159, .width = 269, .height = 23});
+  TimeBar.SetRange(1, 119);
+  TimeBar.OnChange = [this] { TimeBarChange(); };
+  Time.Transparent = true;
+  Time.Create({.parent = form, .left = x + 281, .top = y + 165, .width = 64, .height = 13, .text = "1"});
+  Label6.Transparent = true;
+  Label6.Create({.parent = form, .left = x + 17, .top = y + 190, .width = 150, .height = 13, .text = "Panoramic Speed"});
+  PanBar.Create({.parent = form, .left = x + 4, .top = y + 204, .width = 269, .height = 23});
+  PanBar.SetRange(1, 100);
+  PanBar.OnChange = [this] { PanBarChange(); };
+  Pan.Transparent = true;
+  Pan.Create({.parent = form, .left = x + 281, .top = y + 211, .width = 64, .height = 13, .text = "1"});
 }
+
+void TScrSettingsDlg::FormActivate() {
+  TGeneralSettings& settings = *Main->FSettings;
+  WaitBtn.SetPosition(WaitMinutesShown(settings.ScreenSaverTimeout));
+  TimeBar.SetPosition(settings.ImageSpeed);
+  PanBar.SetPosition(settings.PanSpeed);
+  Enable.SetChecked(settings.ScreenSaverActive);
+  Stretch.SetChecked(settings.StretchScr);
+  ShowCaptions.SetChecked(settings.ShowCaptions);
+  TimeBarChange();
+  PanBarChange();
+  SetChanged(false);
+}
+
+void TScrSettingsDlg::StoreSettings() {
+  TGeneralSettings& settings = *Main->FSettings;
+  const int minutes = WaitMinutesTyped(Wait.Text(), WaitBtn.Position());
+  WaitBtn.SetPosition(minutes);
+  settings.ScreenSaverTimeout = minutes * 60;
+  settings.ImageSpeed = TimeBar.Position();
+  settings.PanSpeed = PanBar.Position();
+  settings.ScreenSaverActive = Enable.Checked();
+  settings.StretchScr = Stretch.Checked();
+  settings.ShowCaptions = ShowCaptions.Checked();
+}
+
+void TScrSettingsDlg::TimeBarChange() {
+  SetChanged(true);
+  Time.SetCaption(ImageSpeedLabel(TimeBar.Position()));
+}
+
+void TScrSettingsDlg::PanBarChange() {
+  SetChanged(true);
+  Pan.SetCaption(PanSpeedLabel(PanBar.Position()));
+}
+
+void TScrSettingsDlg::WaitChange() { SetChanged(true); }
 
 }  // namespace lumivane

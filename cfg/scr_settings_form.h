@@ -1,16 +1,41 @@
-// TScrSettingsDlg: the screen-saver settings dialog.
+// TScrSettingsDlg: "Screensaver Settings": whether the system screen saver is on, its idle time
+// in minutes, the time between images, the panning speed, stretching and captions.
 #pragma once
 
-#include "button.h"
-#include "form.h"
+#include "bevel.h"
+#include "check_box.h"
+#include "edit.h"
+#include "label.h"
+#include "settings_dialog.h"
+#include "track_bar.h"
+#include "up_down.h"
 
 namespace lumivane {
 
-class TScrSettingsDlg : public TForm {
+class TScrSettingsDlg : public TSettingsDialog {
  public:
   explicit TScrSettingsDlg(HWND owner);
 
-  TButton OkBtn;
+  void FormActivate() override;
+  void StoreSettings() override;
+  void TimeBarChange();
+  void PanBarChange();
+  void WaitChange();
+
+  TLabel Label1;
+  TEdit Wait;
+  TUpDown WaitBtn;
+  TLabel Label3;
+  TCheckBox Enable;
+  TBevel Panel1;
+  TCheckBox Stretch;
+  TCheckBox ShowCaptions;
+  TLabel Label5;
+  TTrackBar TimeBar;
+  TLabel Time;
+  TLabel Label6;
+  TTrackBar PanBar;
+  TLabel Pan;
 };
 
 extern TScrSettingsDlg* ScrSettingsDlg;

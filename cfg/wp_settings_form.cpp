@@ -1,36 +1,54 @@
 #include "wp_settings_form.h"
 
+#include "encodings.h"
+#include "main_form.h"
+
 namespace lumivane {
 
 TWpSettingsDlg* WpSettingsDlg = nullptr;
 
 TWpSettingsDlg::TWpSettingsDlg(HWND owner) {
   WpSettingsDlg = this;
-  Color = GetSysColor(COLOR_BTNFACE);
-  HideOnClose = true;
-  DialogKeys = true;
-  TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
-  SetControlFont(font);
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  RECT frame{0, 0, Scaled(360), Scaled(120)};
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  WindowArgs args;
-  args.className = "TWpSettingsDlg";
-  args.caption = "Wallpaper Settings";
-  args.style = style;
-  args.exStyle = WS_EX_DLGMODALFRAME;
-  args.parent = owner;
-  args.width = frame.right - frame.left;
-  args.height = frame.bottom - frame.top;
-  args.left = (GetSystemMetrics(SM_CXSCREEN) - args.width) / 2;
-  args.top = (GetSystemMetrics(SM_CYSCREEN) - args.height) / 2;
-  CreateForm(args);
-  OkBtn.IsDefault = true;
-  OkBtn.Create({.parent = Handle(), .left = 275, .top = 85, .width = 75, .height = 25, .id = IDOK, .text = "OK"});
-  OkBtn.OnClicked = [this] { ModalResult = mrOk; };
-  OnDefaultKey = [this] { OkBtn.Click(); };
-  OnCancelKey = [this] { ModalResult = mrCancel; };
+  Build(owner, "TWpSettingsDlg", "Wallpaper Settings", 310, 236, 300, 193, 70, 206);
+  // The controls lie on the frame: its children, at positions inside it.
+  const HWND form = TabControl1.Handle();
+  const int x = 0;
+  const int y = 0;
+  Show.Create({.parent = form, .left = x + 12, .top = y + 47, .width = 200, .height = 17, .text = "Show Wallpaper"});
+  Show.OnClicked = [this] { ShowClick(); };
+  Panel1.Create({.parent = form, .left = x + 20, .top = y + 82, .width = 255, .height = 2});
+  Stretch.Create({.parent = form, .left = x + 12, .top = y + 100, .width = 200, .height = 17, .text = "Stretch image to fit screen"});
+  Stretch.OnClicked = [this] { ShowClick(); };
+  Label5.Transparent = true;
+  Label5.Create({.parent = form, .left = x + 17, .top = y + 129, .width = 150, .height = 13, .text = "Auto Change"});
+  TimeBar.Create({.parent = form, .left = x + 4, .top = y + 143, .width = 230, .height = 23});
+  TimeBar.SetRange(-1, 10);
+  TimeBar.OnChange = [this] { TimeBarChange(); };
+  Time.Transparent = true;
+  Time.Create({.parent = form, .left = x + 241, .top = y + 149, .width = 55, .height = 13, .text = "Never"});
 }
+
+void TWpSettingsDlg::FormActivate() {
+  TGeneralSettings& settings = *Main->FSettings;
+  Show.SetChecked(settings.ShowWallpaper);
+  Stretch.SetChecked(settings.StretchWallpaper);
+  TimeBar.SetPosition(WallpaperDelayPosition(settings.WallpaperDelay));
+  TimeBarChange();
+  SetChanged(false);
+}
+
+void TWpSettingsDlg::StoreSettings() {
+  TGeneralSettings& settings = *Main->FSettings;
+  settings.ShowWallpaper = Show.Checked();
+  settings.StretchWallpaper = Stretch.Checked();
+  settings.WallpaperDelay = TimeBar.Position();
+}
+
+void TWpSettingsDlg::TimeBarChange() {
+  Time.SetCaption(WallpaperDelayLabel(TimeBar.Position()));
+  SetChanged(true);
+}
+
+void TWpSettingsDlg::ShowClick() { SetChanged(true); }
 
 }  // namespace lumivane

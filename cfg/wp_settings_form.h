@@ -1,16 +1,30 @@
-// TWpSettingsDlg: the wallpaper settings dialog.
+// TWpSettingsDlg: "Wallpaper Settings": whether the desktop shows the suite's wallpaper, whether
+// it is stretched, and how often the wallpaper changer replaces it.
 #pragma once
 
-#include "button.h"
-#include "form.h"
+#include "bevel.h"
+#include "check_box.h"
+#include "label.h"
+#include "settings_dialog.h"
+#include "track_bar.h"
 
 namespace lumivane {
 
-class TWpSettingsDlg : public TForm {
+class TWpSettingsDlg : public TSettingsDialog {
  public:
   explicit TWpSettingsDlg(HWND owner);
 
-  TButton OkBtn;
+  void FormActivate() override;
+  void StoreSettings() override;
+  void TimeBarChange();
+  void ShowClick();
+
+  TCheckBox Show;
+  TBevel Panel1;
+  TCheckBox Stretch;
+  TLabel Label5;
+  TTrackBar TimeBar;
+  TLabel Time;
 };
 
 extern TWpSettingsDlg* WpSettingsDlg;

@@ -51,6 +51,24 @@ bool TBitmap::SetSize(int width, int height, int bits) {
   return true;
 }
 
+bool TBitmap::LoadFromResource(const char* name) {
+  HBITMAP loaded = static_cast<HBITMAP>(
+      LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (loaded == nullptr) return false;
+  BITMAP info{};
+  GetObjectA(loaded, sizeof info, &info);
+  const bool made = SetSize(info.bmWidth, info.bmHeight);
+  if (made) {
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(source, loaded);
+    BitBlt(dc_, 0, 0, width_, height_, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+  }
+  DeleteObject(loaded);
+  return made;
+}
+
 std::uint8_t* TBitmap::ScanLine(int y) { return bits_ptr_ + stride_ * static_cast<std::size_t>(y); }
 
 }  // namespace lumivane

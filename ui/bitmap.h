@@ -18,6 +18,8 @@ class TBitmap {
   // A new picture of the size, black; bits 24 or 8 (grey). False when it cannot be had.
   bool SetSize(int width, int height, int bits = 24);
   void Clear();
+  // The bitmap resource of the program with that name, in 24-bit colour. False when it is missing.
+  bool LoadFromResource(const char* name);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -21,9 +21,18 @@ std::string WindowsDirectory() {
   return dir;
 }
 
+// Another process's changes are read where the system keeps them: this process's own system
+// parameters may be cached.
 std::string Wallpaper() {
   char value[MAX_PATH] = {};
-  SystemParametersInfoA(SPI_GETDESKWALLPAPER, MAX_PATH, value, 0);
+  GetProfileStringA("Desktop", "Wallpaper", "(None)", value, MAX_PATH);
+  return value;
+}
+
+std::string ScreenSaveActive() {
+  char value[16] = {};
+  DWORD size = sizeof value;
+  RegGetValueA(HKEY_CURRENT_USER, "Control Panel\\Desktop", "ScreenSaveActive", RRF_RT_REG_SZ, nullptr, value, &size);
   return value;
 }
 
@@ -123,9 +132,7 @@ TEST_F(ConfigurationProgram, AFirstRunMakesTheLastSetsFirstPictureTheWallpaperOn
     EXPECT_EQ(bmp.height, 400);
     EXPECT_EQ(StoredNumber("Virgin"), 0);
     EXPECT_EQ(TScrRegistry(registry(), store::kDesktopKey).ScrReadString("WallpaperStyle", ""), "2");
-    BOOL active = FALSE;
-    SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
-    EXPECT_TRUE(active);
+    EXPECT_EQ(ScreenSaveActive(), "1");
     EXPECT_TRUE(lstrcmpiA(Wallpaper().c_str(), bitmap_.c_str()) == 0) << Wallpaper();
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(run.WaitForExit(10000));

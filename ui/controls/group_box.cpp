@@ -7,6 +7,16 @@ void TGroupBox::Prepare(CreateControlArgs& args) {
   args.style |= BS_GROUPBOX | WS_CLIPSIBLINGS;
 }
 
+LRESULT TGroupBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND) {
+    RECT r;
+    GetClientRect(Handle(), &r);
+    FillRect(reinterpret_cast<HDC>(wParam), &r, GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
+  }
+  return Control::WndProc(message, wParam, lParam);
+}
+
 void TGroupBox::SendToBack() { SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
 
 }  // namespace lumivane

@@ -9,6 +9,9 @@ namespace lumivane {
 class TGroupBox : public Control {
  protected:
   void Prepare(CreateControlArgs& args) override;
+  // A group box leaves its inside to its parent, which does not paint below its children: the
+  // box paints it in the dialog colour itself.
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  public:
   // Puts the frame below every other control of its parent, so that it never covers its group.

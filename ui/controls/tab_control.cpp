@@ -7,6 +7,53 @@ namespace lumivane {
 void TTabControl::Prepare(CreateControlArgs& args) {
   args.className = WC_TABCONTROLA;
   args.style |= WS_TABSTOP | WS_CLIPSIBLINGS;
+  args.exStyle |= WS_EX_CONTROLPARENT;  // Tab moves through the controls on it
+}
+
+TTabControl::~TTabControl() {
+  if (frameBrush_ != nullptr) DeleteObject(frameBrush_);
+}
+
+HBRUSH TTabControl::FrameBrush() {
+  if (frameBrush_ != nullptr) return frameBrush_;
+  RECT r;
+  GetClientRect(Handle(), &r);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateCompatibleBitmap(screen, r.right, r.bottom);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, picture);
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  SendMessageA(Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  frameBrush_ = CreatePatternBrush(picture);
+  DeleteObject(picture);
+  return frameBrush_;
+}
+
+LRESULT TTabControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      RECT child;
+      GetWindowRect(reinterpret_cast<HWND>(lParam), &child);
+      MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&child), 2);
+      SetBrushOrgEx(dc, -child.left, -child.top, nullptr);
+      SetBkMode(dc, TRANSPARENT);
+      return reinterpret_cast<LRESULT>(FrameBrush());
+    }
+    case WM_SIZE:
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+      if (frameBrush_ != nullptr) DeleteObject(frameBrush_);
+      frameBrush_ = nullptr;
+      break;
+    default:
+      break;
+  }
+  return Control::WndProc(message, wParam, lParam);
 }
 
 void TTabControl::AddTab(const std::string& text) {

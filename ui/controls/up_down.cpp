@@ -6,7 +6,7 @@ namespace lumivane {
 
 void TUpDown::Prepare(CreateControlArgs& args) {
   args.className = UPDOWN_CLASSA;
-  args.style |= UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+  args.style |= UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 }
 
 void TUpDown::Attach(HWND buddy) { SendMessageA(Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0); }

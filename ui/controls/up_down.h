@@ -9,7 +9,7 @@ namespace lumivane {
 
 class TUpDown : public Control {
  public:
-  // Sits at the right of the buddy and sets the buddy's text to its position.
+  // Sets the buddy's text to its position; the up-down stays where it was made.
   void Attach(HWND buddy);
   void SetRange(int min, int max);
   int Position() const;

@@ -1,0 +1,66 @@
+#include "settings_dialog.h"
+
+#include "main_form.h"
+
+namespace lumivane {
+
+void TSettingsDialog::Build(HWND owner, const char* className, const char* caption, int clientWidth,
+                            int clientHeight, int tabWidth, int tabHeight, int buttonsLeft, int buttonsTop) {
+  Color = GetSysColor(COLOR_BTNFACE);
+  HideOnClose = true;
+  DialogKeys = true;
+  TFont font;
+  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
+  SetControlFont(font);
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
+  RECT frame{0, 0, Scaled(clientWidth), Scaled(clientHeight)};
+  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  WindowArgs args;
+  args.className = className;
+  args.caption = caption;
+  args.style = style;
+  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+  args.parent = owner;
+  args.width = frame.right - frame.left;
+  args.height = frame.bottom - frame.top;
+  args.left = work.left + (work.right - work.left - args.width) / 2;
+  args.top = work.top + (work.bottom - work.top - args.height) / 2;
+  CreateForm(args);
+
+  TabControl1.Create({.parent = Handle(), .left = kTabLeft, .top = kTabTop, .width = tabWidth, .height = tabHeight});
+  TabControl1.AddTab("General");
+  OKBtn.IsDefault = true;
+  OKBtn.Create({.parent = Handle(), .left = buttonsLeft, .top = buttonsTop, .width = 75, .height = 25, .text = "OK"});
+  OKBtn.OnClicked = [this] { OKBtnClick(); };
+  CancelBtn.Create({.parent = Handle(), .left = buttonsLeft + 80, .top = buttonsTop, .width = 75, .height = 25, .text = "Cancel"});
+  CancelBtn.OnClicked = [this] { ModalResult = mrCancel; };
+  Apply.Create({.parent = Handle(), .left = buttonsLeft + 160, .top = buttonsTop, .width = 75, .height = 25, .text = "&Apply"});
+  Apply.OnClicked = [this] { ApplyClick(); };
+  Apply.SetEnabled(false);
+  OnDefaultKey = [this] { OKBtn.Click(); };
+  OnCancelKey = [this] { CancelBtn.Click(); };
+  // The controls are filled once each time the dialog is shown: coming back to it from a message
+  // box or from another program keeps what the user has typed.
+  OnShow = [this] { FormActivate(); };
+}
+
+void TSettingsDialog::SetChanged(bool value) {
+  FChanged = value;
+  Apply.SetEnabled(value);
+}
+
+void TSettingsDialog::OKBtnClick() {
+  StoreSettings();
+  if (FChanged && Main != nullptr) Main->SetModified(true);
+  ModalResult = mrOk;
+}
+
+void TSettingsDialog::ApplyClick() {
+  StoreSettings();
+  SetChanged(false);
+  if (Main != nullptr) Main->ApplyChanges();
+}
+
+}  // namespace lumivane

@@ -1,0 +1,10 @@
+#include "bevel.h"
+
+namespace lumivane {
+
+void TBevel::Prepare(CreateControlArgs& args) {
+  args.className = "STATIC";
+  args.style |= SS_ETCHEDHORZ;
+}
+
+}  // namespace lumivane
