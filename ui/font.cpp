@@ -1,5 +1,7 @@
 #include "font.h"
 
+#include <map>
+
 namespace lumivane {
 
 HFONT TFont::CreateHandle(int pixelsPerInch) const {
@@ -31,18 +33,24 @@ int CALLBACK FoundFont(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found)
 }  // namespace
 
 std::string InstalledFontName(std::initializer_list<const char*> names) {
-  HDC screen = GetDC(nullptr);
+  // Looking a face up walks the system's font list: each name is looked up once per run.
+  static std::map<std::string, bool> installed;
   std::string chosen;
   for (const char* name : names) {
     chosen = name;
-    LOGFONTA lf{};
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(lf.lfFaceName, name, LF_FACESIZE);
-    bool found = false;
-    EnumFontFamiliesExA(screen, &lf, FoundFont, reinterpret_cast<LPARAM>(&found), 0);
-    if (found) break;
+    auto known = installed.find(chosen);
+    if (known == installed.end()) {
+      HDC screen = GetDC(nullptr);
+      LOGFONTA lf{};
+      lf.lfCharSet = DEFAULT_CHARSET;
+      lstrcpynA(lf.lfFaceName, name, LF_FACESIZE);
+      bool found = false;
+      EnumFontFamiliesExA(screen, &lf, FoundFont, reinterpret_cast<LPARAM>(&found), 0);
+      ReleaseDC(nullptr, screen);
+      known = installed.emplace(chosen, found).first;
+    }
+    if (known->second) break;
   }
-  ReleaseDC(nullptr, screen);
   return chosen;
 }
 
