@@ -436,6 +436,9 @@ TEST_P(UninstallScreenSaver, IsClearedOnlyWhenItIsOurs) {
   ASSERT_EQ(Uninstall(), 0);
 
   ExpectNothingOfOursLeft();
+  // With nothing of the user's beside ours, the maker's folder and key go as well.
+  EXPECT_FALSE(Exists(L"C:\\Lumivane Test\\Morvanta"));
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, L"Software\\Morvanta"));
   EXPECT_EQ(SystemScreenSaver(), GetParam().cleared ? L"" : saver);
   EXPECT_EQ(ScreenSaverActive(), !GetParam().cleared);
 }
