@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "message_wait.h"
+#include "run_program.h"
 
 namespace lumivane {
 namespace {
@@ -379,6 +383,52 @@ TEST_F(Installer, ReinstallKeepsTheUsersTicksOrderAndChoices) {
   ASSERT_EQ(Install(), 0);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, sets + L"Blossoms and Small Wonders", L"count").number, 6u);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"1").text, second);
+}
+
+bool IsBlack(COLORREF c) { return GetRValue(c) < 24 && GetGValue(c) < 24 && GetBValue(c) < 24; }
+
+COLORREF ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+TEST_F(Installer, InstalledScreenSaverShowsTheCurrentSetsFirstEnabledPicture) {
+  ASSERT_EQ(Install(), 0);
+  // The user unticks the first picture of "All Image Sets"; the next one, "Green Meadow"
+  // (1280 x 1024), is then the first enabled one, and the only one of its shape: stretched to
+  // the screen's height it stands between two black bars.
+  const std::wstring set = kStore + L"\\ImageSets\\All Image Sets";
+  std::wstring first = Read(HKEY_CURRENT_USER, set, L"1").text;
+  ASSERT_FALSE(first.empty());
+  first.back() = L'0';
+  WriteText(HKEY_CURRENT_USER, set, L"1", first);
+  ASSERT_EQ(Read(HKEY_CURRENT_USER, set, L"2").text.rfind(L"Green Meadow*", 0), 0u);
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"ImageSpeed", 59);
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"StretchScr", 1);
+
+  ChildProcess saver(Narrow(L"\"" + WindowsDir() + L"\\Lumivane.scr\" /s"));
+  ASSERT_TRUE(saver.Started());
+  const int cx = GetSystemMetrics(SM_CXSCREEN);
+  const int cy = GetSystemMetrics(SM_CYSCREEN);
+  const double scale = std::min(cx / 1280.0, cy / 1024.0);
+  const int left = (cx - static_cast<int>(1280 * scale + 0.5)) / 2;
+  ASSERT_GE(left, 8);
+  // Wait until the picture is on the screen from top to bottom and from bar to bar (the screen
+  // may show it drawn in part for a moment).
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        window = static_cast<HWND>(saver.VisibleWindow());
+        return window != nullptr && !IsBlack(ScreenPixel(cx / 2, 2)) && !IsBlack(ScreenPixel(cx / 2, cy - 3)) &&
+               !IsBlack(ScreenPixel(left + 4, cy / 2)) && !IsBlack(ScreenPixel(cx - left - 5, cy / 2));
+      },
+      30000));
+  EXPECT_TRUE(IsBlack(ScreenPixel(left / 2, cy / 2)));
+  EXPECT_TRUE(IsBlack(ScreenPixel(cx - left / 2, cy / 2)));
+  PostMessageA(window, WM_KEYDOWN, VK_CONTROL, 0);
+  EXPECT_TRUE(saver.WaitForExit(20000));
 }
 
 TEST_F(Installer, UninstallRemovesWhatItWroteAndLeavesTheUsersOwn) {
