@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -440,7 +441,13 @@ TEST_F(Installer, UninstallRemovesWhatItWroteAndLeavesTheUsersOwn) {
   ASSERT_EQ(RunToTheEnd(L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\""), 0);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"NextPicNo").number, 2u);
   EXPECT_EQ(Wallpaper(), WindowsDir() + L"\\Lumivane.bmp");
-  ASSERT_TRUE(Exists(WindowsDir() + L"\\Lumivane.bmp"));
+  // "Dune Grass by the Sea", at its own size: the only picture of 1680 x 1050.
+  std::ifstream bmp(Narrow(WindowsDir() + L"\\Lumivane.bmp"), std::ios::binary);
+  char header[26] = {};
+  ASSERT_TRUE(bmp.read(header, sizeof header));
+  EXPECT_EQ(*reinterpret_cast<const std::int32_t*>(header + 18), 1680);
+  EXPECT_EQ(*reinterpret_cast<const std::int32_t*>(header + 22), 1050);
+  bmp.close();
   // Our screen saver as the system's, in the short form that the configuration program writes.
   const std::wstring saver = WindowsDir() + L"\\Lumivane.scr";
   wchar_t shortSaver[MAX_PATH] = {};
