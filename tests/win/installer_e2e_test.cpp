@@ -1,6 +1,7 @@
 // The built x64 installer, run silently as a user's script would: install into a chosen folder,
-// reinstall over it, uninstall; checked against Wine's real file system, registry, system.ini and
-// Start menu. The expected catalogue is the one the sample sets were made with (catalogue.tsv).
+// reinstall over it, uninstall; the installed screen saver and wallpaper changer on the installed
+// sets. Checked against Wine's real file system, registry, system.ini, screen and Start menu. The
+// expected catalogue is the one the sample sets were made with (catalogue.tsv).
 #include <windows.h>
 #include <shlobj.h>
 
