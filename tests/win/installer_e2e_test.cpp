@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "message_wait.h"
@@ -345,7 +346,8 @@ TEST_F(Installer, SilentInstallPutsTheSuiteInPlace) {
   EXPECT_EQ(LinkTarget(ProgramsMenu() + L"\\Uninstall Lumivane.lnk"), kInstallFolder + L"\\Uninstall.exe");
 
   // The programs carry the build's version.
-  for (const std::wstring& program : {WindowsDir() + L"\\Lumivane.scr", kInstallFolder + L"\\Lumivane_wpr.exe"}) {
+  for (const std::wstring& program : {WindowsDir() + L"\\Lumivane.scr", kInstallFolder + L"\\Lumivane_cfg.exe",
+                                      kInstallFolder + L"\\Lumivane_wpr.exe"}) {
     EXPECT_EQ(VersionText(program, L"ProductName"), L"Lumivane") << Narrow(program);
     EXPECT_EQ(VersionText(program, L"CompanyName"), L"Morvanta") << Narrow(program);
     EXPECT_EQ(VersionText(program, L"ProductVersion"), Wide(LUMIVANE_VERSION)) << Narrow(program);
@@ -385,6 +387,60 @@ TEST_F(Installer, ReinstallKeepsTheUsersTicksOrderAndChoices) {
   ASSERT_EQ(Install(), 0);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, sets + L"Blossoms and Small Wonders", L"count").number, 6u);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"1").text, second);
+}
+
+// The width and height in a bitmap file's header.
+std::pair<std::int32_t, std::int32_t> BitmapSize(const std::wstring& path) {
+  std::ifstream bmp(Narrow(path), std::ios::binary);
+  char header[26] = {};
+  if (!bmp.read(header, sizeof header)) return {0, 0};
+  return {*reinterpret_cast<const std::int32_t*>(header + 18), *reinterpret_cast<const std::int32_t*>(header + 22)};
+}
+
+// "Dune Grass by the Sea", the first picture of "All Image Sets", is the only one of its size.
+const std::pair<std::int32_t, std::int32_t> kFirstPictureSize{1680, 1050};
+
+bool SameFile(const std::wstring& a, const std::wstring& b) {
+  wchar_t longA[MAX_PATH] = {};
+  wchar_t longB[MAX_PATH] = {};
+  GetLongPathNameW(a.c_str(), longA, MAX_PATH);
+  GetLongPathNameW(b.c_str(), longB, MAX_PATH);
+  return longA[0] != L'\0' && lstrcmpiW(longA, longB) == 0;
+}
+
+TEST_F(Installer, FirstStartOfTheConfigurationProgramThenUninstall) {
+  ASSERT_EQ(Install(), 0);
+  SetWallpaper(L"(None)");
+  SetScreenSaverActive(false);
+  SetSystemScreenSaver(L"");
+
+  // The first start does the first-run steps before its window shows: the first picture of
+  // "All Image Sets" as the wallpaper, the screen saver ours and on, "Virgin" 0.
+  ChildProcess cfg(Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""));
+  ASSERT_TRUE(cfg.Started());
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        window = static_cast<HWND>(cfg.VisibleWindow());
+        return window != nullptr;
+      },
+      30000));
+  wchar_t caption[64] = {};
+  GetWindowTextW(window, caption, 64);
+  EXPECT_STREQ(caption, L"Lumivane Configuration");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"Virgin").number, 0u);
+  EXPECT_EQ(Wallpaper(), WindowsDir() + L"\\Lumivane.bmp");
+  EXPECT_EQ(BitmapSize(WindowsDir() + L"\\Lumivane.bmp"), kFirstPictureSize);
+  EXPECT_TRUE(ScreenSaverActive());
+  EXPECT_TRUE(SameFile(SystemScreenSaver(), WindowsDir() + L"\\Lumivane.scr")) << Narrow(SystemScreenSaver());
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(cfg.WaitForExit(20000));
+
+  // Uninstalling takes back what the first start chose.
+  ASSERT_EQ(Uninstall(), 0);
+  ExpectNothingOfOursLeft();
+  EXPECT_EQ(SystemScreenSaver(), L"");
+  EXPECT_FALSE(ScreenSaverActive());
 }
 
 bool IsBlack(COLORREF c) { return GetRValue(c) < 24 && GetGValue(c) < 24 && GetBValue(c) < 24; }
@@ -442,13 +498,7 @@ TEST_F(Installer, UninstallRemovesWhatItWroteAndLeavesTheUsersOwn) {
   ASSERT_EQ(RunToTheEnd(L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\""), 0);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"NextPicNo").number, 2u);
   EXPECT_EQ(Wallpaper(), WindowsDir() + L"\\Lumivane.bmp");
-  // "Dune Grass by the Sea", at its own size: the only picture of 1680 x 1050.
-  std::ifstream bmp(Narrow(WindowsDir() + L"\\Lumivane.bmp"), std::ios::binary);
-  char header[26] = {};
-  ASSERT_TRUE(bmp.read(header, sizeof header));
-  EXPECT_EQ(*reinterpret_cast<const std::int32_t*>(header + 18), 1680);
-  EXPECT_EQ(*reinterpret_cast<const std::int32_t*>(header + 22), 1050);
-  bmp.close();
+  EXPECT_EQ(BitmapSize(WindowsDir() + L"\\Lumivane.bmp"), kFirstPictureSize);
   // Our screen saver as the system's, in the short form that the configuration program writes.
   const std::wstring saver = WindowsDir() + L"\\Lumivane.scr";
   wchar_t shortSaver[MAX_PATH] = {};
