@@ -9,6 +9,26 @@ int NextControlId() {
   return next++;
 }
 
+WindowArgs ChildWindowArgs(HWND parent, const char* className, int left, int top, int width, int height) {
+  WindowArgs args;
+  args.className = className;
+  args.classStyle = CS_DBLCLKS;
+  args.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  args.left = TForm::Scaled(left);
+  args.top = TForm::Scaled(top);
+  args.width = TForm::Scaled(width);
+  args.height = TForm::Scaled(height);
+  args.parent = parent;
+  args.menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId()));
+  return args;
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
 bool Control::Create(CreateControlArgs args) {
   Prepare(args);
   if (args.id == 0) args.id = NextControlId();

@@ -43,4 +43,11 @@ class Control : public Window {
 // A control id of its own for each control of the program.
 int NextControlId();
 
+// The arguments of a child window of our own class, at a place designed at 96 dpi, with a
+// control id of its own.
+WindowArgs ChildWindowArgs(HWND parent, const char* className, int left, int top, int width, int height);
+
+// Fills a rectangle of a device context with one colour.
+void FillSolid(HDC dc, const RECT& rect, COLORREF color);
+
 }  // namespace lumivane

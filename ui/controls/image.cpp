@@ -2,23 +2,12 @@
 
 #include <windowsx.h>
 
-#include "form.h"
 #include "menu.h"
 
 namespace lumivane {
 
 bool TImage::Create(HWND parent, int left, int top, int width, int height) {
-  WindowArgs args;
-  args.className = "LumivaneImage";
-  args.classStyle = CS_DBLCLKS;
-  args.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-  args.left = TForm::Scaled(left);
-  args.top = TForm::Scaled(top);
-  args.width = TForm::Scaled(width);
-  args.height = TForm::Scaled(height);
-  args.parent = parent;
-  args.menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId()));
-  return Window::Create(args);
+  return Window::Create(ChildWindowArgs(parent, "LumivaneImage", left, top, width, height));
 }
 
 void TImage::SetPicture(std::unique_ptr<TBitmap> bitmap) {
@@ -37,9 +26,7 @@ void TImage::Paint(HDC dc) {
   RECT r;
   GetClientRect(Handle(), &r);
   if (picture_ == nullptr || picture_->Empty()) {
-    HBRUSH brush = CreateSolidBrush(Color);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    FillSolid(dc, r, Color);
     return;
   }
   if (Stretch && (picture_->Width() != r.right || picture_->Height() != r.bottom)) {
@@ -50,12 +37,10 @@ void TImage::Paint(HDC dc) {
   }
   BitBlt(dc, 0, 0, picture_->Width(), picture_->Height(), picture_->DC(), 0, 0, SRCCOPY);
   // Outside the bitmap the control shows its colour.
-  HBRUSH brush = CreateSolidBrush(Color);
-  RECT right{picture_->Width(), 0, r.right, r.bottom};
-  RECT below{0, picture_->Height(), picture_->Width(), r.bottom};
-  if (right.left < right.right) FillRect(dc, &right, brush);
-  if (below.top < below.bottom) FillRect(dc, &below, brush);
-  DeleteObject(brush);
+  const RECT right{picture_->Width(), 0, r.right, r.bottom};
+  const RECT below{0, picture_->Height(), picture_->Width(), r.bottom};
+  if (right.left < right.right) FillSolid(dc, right, Color);
+  if (below.top < below.bottom) FillSolid(dc, below, Color);
 }
 
 LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

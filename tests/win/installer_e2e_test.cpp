@@ -1,0 +1,562 @@
+// The built x64 installer, run silently as a user's script would: install into a chosen folder,
+// reinstall over it, uninstall; the installed screen saver and wallpaper changer on the installed
+// sets. Checked against Wine's real file system, registry, system.ini, screen and Start menu. The
+// expected catalogue is the one the sample sets were made with (catalogue.tsv).
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "message_wait.h"
+#include "run_program.h"
+
+namespace lumivane {
+namespace {
+
+const std::wstring kInstallFolder = L"C:\\Lumivane Test\\Morvanta\\Lumivane";
+const std::wstring kStore = L"Software\\Morvanta\\Lumivane";
+const std::wstring kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const std::wstring kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumivane";
+const DWORD kLongestRunMs = 300000;  // a run that takes longer has hung
+
+std::wstring Wide(const std::string& utf8) {
+  std::wstring text(utf8.size(), L'\0');
+  text.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                                  static_cast<int>(text.size())));
+  return text;
+}
+
+std::string Narrow(const std::wstring& text) {
+  std::string utf8(text.size() * 3, '\0');
+  utf8.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
+                                  static_cast<int>(utf8.size()), nullptr, nullptr));
+  return utf8;
+}
+
+std::wstring WindowsDir() {
+  wchar_t dir[MAX_PATH] = {};
+  GetWindowsDirectoryW(dir, MAX_PATH);
+  return dir;
+}
+
+std::wstring ProgramsMenu() {
+  wchar_t dir[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, dir);
+  return std::wstring(dir) + L"\\Lumivane";
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Runs a command line and waits until it and every process that it started have ended: the
+// uninstaller hands its work to a copy of itself and ends at once. The first process's exit
+// code, or -1 when it could not start or did not end.
+long RunToTheEnd(const std::wstring& commandLine) {
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  std::wstring line = commandLine;
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
+                      &si, &pi)) {
+    CloseHandle(job);
+    return -1;
+  }
+  AssignProcessToJobObject(job, pi.hProcess);
+  ResumeThread(pi.hThread);
+  CloseHandle(pi.hThread);
+  DWORD code = static_cast<DWORD>(-1);
+  if (WaitForSingleObject(pi.hProcess, kLongestRunMs) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hProcess);
+  for (DWORD waited = 0;; waited += 50) {
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
+    if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info, sizeof info, nullptr) ||
+        info.ActiveProcesses == 0) {
+      break;
+    }
+    if (waited >= kLongestRunMs) {
+      TerminateJobObject(job, 99);
+      code = static_cast<DWORD>(-1);
+      break;
+    }
+    Sleep(50);
+  }
+  CloseHandle(job);
+  return static_cast<long>(code);
+}
+
+long Install(const std::wstring& folder = kInstallFolder) {
+  return RunToTheEnd(L"\"" + Wide(LUMIVANE_INSTALLER) + L"\" /S /D=" + folder);
+}
+
+long Uninstall(const std::wstring& folder = kInstallFolder) {
+  return RunToTheEnd(L"\"" + folder + L"\\Uninstall.exe\" /S");
+}
+
+void RemoveTree(const std::wstring& folder) {
+  if (Exists(folder)) RunToTheEnd(L"cmd /c rmdir /s /q \"" + folder + L"\"");
+}
+
+// A registry value: its kind (0 when missing), its text or its number.
+struct Stored {
+  DWORD type = 0;
+  std::wstring text;
+  DWORD number = 0;
+};
+
+Stored Read(HKEY root, const std::wstring& path, const std::wstring& name) {
+  Stored value;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return value;
+  BYTE data[4096] = {};
+  DWORD size = sizeof data - sizeof(wchar_t);
+  if (RegQueryValueExW(key, name.c_str(), nullptr, &value.type, data, &size) == ERROR_SUCCESS) {
+    if (value.type == REG_DWORD) value.number = *reinterpret_cast<DWORD*>(data);
+    if (value.type == REG_SZ) value.text = reinterpret_cast<wchar_t*>(data);
+  }
+  RegCloseKey(key);
+  return value;
+}
+
+bool KeyExists(HKEY root, const std::wstring& path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+void WriteText(HKEY root, const std::wstring& path, const std::wstring& name, const std::wstring& text) {
+  RegSetKeyValueW(root, path.c_str(), name.c_str(), REG_SZ, text.c_str(),
+                  static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+void WriteNumber(HKEY root, const std::wstring& path, const std::wstring& name, DWORD number) {
+  RegSetKeyValueW(root, path.c_str(), name.c_str(), REG_DWORD, &number, sizeof number);
+}
+
+// One value that the catalogue of the sample sets puts into the store.
+struct CatalogueValue {
+  std::wstring key;
+  std::wstring name;
+  bool number;
+  std::wstring data;
+};
+
+std::vector<CatalogueValue> Catalogue() {
+  std::vector<CatalogueValue> values;
+  std::ifstream in(LUMIVANE_CATALOGUE);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+      fields.push_back(line.substr(start, tab - start));
+    }
+    fields.push_back(line.substr(start));
+    if (fields.size() == 4) values.push_back({Wide(fields[0]), Wide(fields[1]), fields[2] == "dword", Wide(fields[3])});
+  }
+  return values;
+}
+
+// The files that the catalogue names: each entry's file part after its "=", without a picture
+// entry's final flag, below the pictures' folder.
+std::vector<std::wstring> CataloguePictures(const std::wstring& root) {
+  std::vector<std::wstring> files;
+  for (const CatalogueValue& v : Catalogue()) {
+    const size_t eq = v.data.find(L'=');
+    if (v.number || v.name == L"CurrentImageSet" || eq == std::wstring::npos) continue;
+    const bool setEntry = v.key == kStore + L"\\ImageSets";
+    std::wstring part = v.data.substr(eq + 1);
+    if (!setEntry) part.pop_back();
+    files.push_back(root + part + L".jpg");
+  }
+  return files;
+}
+
+std::wstring LinkTarget(const std::wstring& link) {
+  std::wstring target;
+  IShellLinkW* shellLink = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&shellLink)))) {
+    return target;
+  }
+  IPersistFile* file = nullptr;
+  if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    if (SUCCEEDED(file->Load(link.c_str(), STGM_READ))) {
+      wchar_t path[MAX_PATH] = {};
+      if (SUCCEEDED(shellLink->GetPath(path, MAX_PATH, nullptr, 0))) target = path;
+    }
+    file->Release();
+  }
+  shellLink->Release();
+  return target;
+}
+
+// A version text of a program's version resource, in its first language.
+std::wstring VersionText(const std::wstring& file, const std::wstring& name) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+  if (size == 0) return L"";
+  std::vector<BYTE> info(size);
+  if (!GetFileVersionInfoW(file.c_str(), 0, size, info.data())) return L"";
+  struct Translation {
+    WORD language;
+    WORD codePage;
+  }* translation = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ||
+      length < sizeof *translation) {
+    return L"";
+  }
+  wchar_t block[64];
+  swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+  wchar_t* text = nullptr;
+  if (!VerQueryValueW(info.data(), (block + name).c_str(), reinterpret_cast<void**>(&text), &length)) return L"";
+  return text;
+}
+
+std::wstring SystemScreenSaver() {
+  wchar_t saver[MAX_PATH] = {};
+  GetPrivateProfileStringW(L"boot", L"SCRNSAVE.EXE", L"", saver, MAX_PATH, L"system.ini");
+  return saver;
+}
+
+void SetSystemScreenSaver(const std::wstring& path) {
+  WritePrivateProfileStringW(L"boot", L"SCRNSAVE.EXE", path.empty() ? nullptr : path.c_str(), L"system.ini");
+}
+
+std::wstring Wallpaper() {
+  wchar_t value[MAX_PATH] = {};
+  GetProfileStringW(L"Desktop", L"Wallpaper", L"(None)", value, MAX_PATH);
+  return value;
+}
+
+void SetWallpaper(const std::wstring& path) {
+  std::wstring buffer = path;
+  SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
+}
+
+// Read where the system keeps it: this process's own system parameters do not see another
+// process's change under Wine.
+bool ScreenSaverActive() {
+  return Read(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"ScreenSaveActive").text == L"1";
+}
+
+void SetScreenSaverActive(bool active) {
+  SystemParametersInfoW(SPI_SETSCREENSAVEACTIVE, active ? 1 : 0, nullptr, SPIF_UPDATEINIFILE);
+}
+
+class Installer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CoInitialize(nullptr);
+    oldSaver_ = SystemScreenSaver();
+    oldActive_ = ScreenSaverActive();
+    oldWallpaper_ = Wallpaper();
+    RemoveEverything();
+  }
+  void TearDown() override {
+    RemoveEverything();
+    SetSystemScreenSaver(oldSaver_);
+    SetScreenSaverActive(oldActive_);
+    SetWallpaper(oldWallpaper_);
+    CoUninitialize();
+  }
+
+  // What an earlier run may have left: the suite, its keys and the test's own plantings.
+  static void RemoveEverything() {
+    RemoveTree(L"C:\\Lumivane Test");
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Morvanta");
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Morvanta");
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey.c_str(), L"Lumivane");
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey.c_str(), L"Lumivane Test Other");
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kUninstallKey.c_str());
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, kUninstallKey.c_str());
+    DeleteFileW((WindowsDir() + L"\\Lumivane.scr").c_str());
+    DeleteFileW((WindowsDir() + L"\\Lumivane.bmp").c_str());
+    RemoveTree(ProgramsMenu());
+  }
+
+  // Everything the installer puts in place for an install into the folder.
+  static std::vector<std::wstring> InstalledFiles(const std::wstring& folder = kInstallFolder) {
+    std::vector<std::wstring> files = {WindowsDir() + L"\\Lumivane.scr", folder + L"\\Lumivane_cfg.exe",
+                                       folder + L"\\Lumivane_wpr.exe", folder + L"\\Lumivane.chm",
+                                       folder + L"\\Uninstall.exe"};
+    for (const std::wstring& picture : CataloguePictures(folder + L"\\Images\\")) files.push_back(picture);
+    return files;
+  }
+
+  static void ExpectNothingOfOursLeft(const std::wstring& folder = kInstallFolder) {
+    for (const std::wstring& file : InstalledFiles(folder)) EXPECT_FALSE(Exists(file)) << Narrow(file);
+    EXPECT_FALSE(Exists(WindowsDir() + L"\\Lumivane.bmp"));
+    EXPECT_FALSE(Exists(ProgramsMenu()));
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kStore));
+    EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane").type, 0u);
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+  }
+
+  std::wstring oldSaver_;
+  bool oldActive_ = false;
+  std::wstring oldWallpaper_;
+};
+
+TEST_F(Installer, SilentInstallPutsTheSuiteInPlace) {
+  ASSERT_EQ(Install(), 0);
+
+  for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  ASSERT_GT(CataloguePictures(L"").size(), 14u);
+
+  // The settings store: "Root", "Virgin" and the catalogue of the sample sets.
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"Root").text, kInstallFolder + L"\\Images\\");
+  const Stored virgin = Read(HKEY_CURRENT_USER, kStore + L"\\General", L"Virgin");
+  EXPECT_EQ(virgin.type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(virgin.number, 1u);
+  for (const CatalogueValue& v : Catalogue()) {
+    const Stored stored = Read(HKEY_CURRENT_USER, v.key, v.name);
+    EXPECT_EQ(stored.type, static_cast<DWORD>(v.number ? REG_DWORD : REG_SZ)) << Narrow(v.key + L" " + v.name);
+    if (v.number) {
+      EXPECT_EQ(std::to_wstring(stored.number), v.data) << Narrow(v.key + L" " + v.name);
+    } else {
+      EXPECT_EQ(Narrow(stored.text), Narrow(v.data)) << Narrow(v.key + L" " + v.name);
+    }
+  }
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\ImageSets", L"3").text.rfind(L"All Image Sets*", 0), 0u);
+
+  // The wallpaper changer at every logon.
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+
+  // The uninstall entry.
+  const auto entry = [](const wchar_t* name) { return Read(HKEY_LOCAL_MACHINE, kUninstallKey, name); };
+  EXPECT_EQ(entry(L"DisplayName").text, L"Lumivane");
+  EXPECT_EQ(entry(L"Publisher").text, L"Morvanta");
+  EXPECT_EQ(entry(L"DisplayVersion").text, Wide(LUMIVANE_VERSION));
+  EXPECT_EQ(entry(L"DisplayIcon").text, kInstallFolder + L"\\Lumivane_cfg.exe,0");
+  EXPECT_EQ(entry(L"UninstallString").text, L"\"" + kInstallFolder + L"\\Uninstall.exe\"");
+  EXPECT_EQ(entry(L"EstimatedSize").type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_GT(entry(L"EstimatedSize").number, 1000u);  // kilobytes: the pictures alone are megabytes
+
+  // The Start-menu shortcuts.
+  EXPECT_EQ(LinkTarget(ProgramsMenu() + L"\\Lumivane Configuration.lnk"), kInstallFolder + L"\\Lumivane_cfg.exe");
+  EXPECT_EQ(LinkTarget(ProgramsMenu() + L"\\Uninstall Lumivane.lnk"), kInstallFolder + L"\\Uninstall.exe");
+
+  // The programs carry the build's version.
+  for (const std::wstring& program : {WindowsDir() + L"\\Lumivane.scr", kInstallFolder + L"\\Lumivane_cfg.exe",
+                                      kInstallFolder + L"\\Lumivane_wpr.exe"}) {
+    EXPECT_EQ(VersionText(program, L"ProductName"), L"Lumivane") << Narrow(program);
+    EXPECT_EQ(VersionText(program, L"CompanyName"), L"Morvanta") << Narrow(program);
+    EXPECT_EQ(VersionText(program, L"ProductVersion"), Wide(LUMIVANE_VERSION)) << Narrow(program);
+  }
+}
+
+TEST_F(Installer, ReinstallKeepsTheUsersTicksOrderAndChoices) {
+  ASSERT_EQ(Install(), 0);
+  // The user's edits, as the configuration program stores them: the first two pictures of the
+  // first set swapped and the second one unticked, another set chosen, the first run done.
+  const std::wstring sets = kStore + L"\\ImageSets\\";
+  const std::wstring set = sets + L"Grass, Leaves and Weather";
+  const std::wstring first = Read(HKEY_CURRENT_USER, set, L"1").text;
+  std::wstring second = Read(HKEY_CURRENT_USER, set, L"2").text;
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  second.back() = L'0';
+  WriteText(HKEY_CURRENT_USER, set, L"1", second);
+  WriteText(HKEY_CURRENT_USER, set, L"2", first);
+  WriteText(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet", L"Blossoms and Small Wonders");
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"Virgin", 0);
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"ImageSpeed", 61);
+
+  ASSERT_EQ(Install(), 0);
+
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"1").text, second);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"2").text, first);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet").text, L"Blossoms and Small Wonders");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"Virgin").number, 0u);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"ImageSpeed").number, 61u);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\ImageSets", L"count").number, 3u);
+  for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+
+  // A set that a program read before it was installed holds no entries: it gets the set's own.
+  WriteNumber(HKEY_CURRENT_USER, sets + L"Blossoms and Small Wonders", L"count", 0);
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, sets + L"Blossoms and Small Wonders", L"count").number, 6u);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"1").text, second);
+}
+
+// The width and height in a bitmap file's header.
+std::pair<std::int32_t, std::int32_t> BitmapSize(const std::wstring& path) {
+  std::ifstream bmp(Narrow(path), std::ios::binary);
+  char header[26] = {};
+  if (!bmp.read(header, sizeof header)) return {0, 0};
+  return {*reinterpret_cast<const std::int32_t*>(header + 18), *reinterpret_cast<const std::int32_t*>(header + 22)};
+}
+
+// "Dune Grass by the Sea", the first picture of "All Image Sets", is the only one of its size.
+const std::pair<std::int32_t, std::int32_t> kFirstPictureSize{1680, 1050};
+
+bool SameFile(const std::wstring& a, const std::wstring& b) {
+  wchar_t longA[MAX_PATH] = {};
+  wchar_t longB[MAX_PATH] = {};
+  GetLongPathNameW(a.c_str(), longA, MAX_PATH);
+  GetLongPathNameW(b.c_str(), longB, MAX_PATH);
+  return longA[0] != L'\0' && lstrcmpiW(longA, longB) == 0;
+}
+
+TEST_F(Installer, FirstStartOfTheConfigurationProgramThenUninstall) {
+  ASSERT_EQ(Install(), 0);
+  SetWallpaper(L"(None)");
+  SetScreenSaverActive(false);
+  SetSystemScreenSaver(L"");
+
+  // The first start does the first-run steps before its window shows: the first picture of
+  // "All Image Sets" as the wallpaper, the screen saver ours and on, "Virgin" 0.
+  ChildProcess cfg(Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""));
+  ASSERT_TRUE(cfg.Started());
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        window = static_cast<HWND>(cfg.VisibleWindow());
+        return window != nullptr;
+      },
+      30000));
+  wchar_t caption[64] = {};
+  GetWindowTextW(window, caption, 64);
+  EXPECT_STREQ(caption, L"Lumivane Configuration");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"Virgin").number, 0u);
+  EXPECT_EQ(Wallpaper(), WindowsDir() + L"\\Lumivane.bmp");
+  EXPECT_EQ(BitmapSize(WindowsDir() + L"\\Lumivane.bmp"), kFirstPictureSize);
+  EXPECT_TRUE(ScreenSaverActive());
+  EXPECT_TRUE(SameFile(SystemScreenSaver(), WindowsDir() + L"\\Lumivane.scr")) << Narrow(SystemScreenSaver());
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(cfg.WaitForExit(20000));
+
+  // Uninstalling takes back what the first start chose.
+  ASSERT_EQ(Uninstall(), 0);
+  ExpectNothingOfOursLeft();
+  EXPECT_EQ(SystemScreenSaver(), L"");
+  EXPECT_FALSE(ScreenSaverActive());
+}
+
+bool IsBlack(COLORREF c) { return GetRValue(c) < 24 && GetGValue(c) < 24 && GetBValue(c) < 24; }
+
+COLORREF ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+TEST_F(Installer, InstalledScreenSaverShowsTheCurrentSetsFirstEnabledPicture) {
+  ASSERT_EQ(Install(), 0);
+  // The user unticks the first picture of "All Image Sets"; the next one, "Green Meadow"
+  // (1280 x 1024), is then the first enabled one, and the only one of its shape: stretched to
+  // the screen's height it stands between two black bars.
+  const std::wstring set = kStore + L"\\ImageSets\\All Image Sets";
+  std::wstring first = Read(HKEY_CURRENT_USER, set, L"1").text;
+  ASSERT_FALSE(first.empty());
+  first.back() = L'0';
+  WriteText(HKEY_CURRENT_USER, set, L"1", first);
+  ASSERT_EQ(Read(HKEY_CURRENT_USER, set, L"2").text.rfind(L"Green Meadow*", 0), 0u);
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"ImageSpeed", 59);
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"StretchScr", 1);
+
+  ChildProcess saver(Narrow(L"\"" + WindowsDir() + L"\\Lumivane.scr\" /s"));
+  ASSERT_TRUE(saver.Started());
+  const int cx = GetSystemMetrics(SM_CXSCREEN);
+  const int cy = GetSystemMetrics(SM_CYSCREEN);
+  const double scale = std::min(cx / 1280.0, cy / 1024.0);
+  const int left = (cx - static_cast<int>(1280 * scale + 0.5)) / 2;
+  ASSERT_GE(left, 8);
+  // Wait until the picture is on the screen from top to bottom and from bar to bar (the screen
+  // may show it drawn in part for a moment).
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        window = static_cast<HWND>(saver.VisibleWindow());
+        return window != nullptr && !IsBlack(ScreenPixel(cx / 2, 2)) && !IsBlack(ScreenPixel(cx / 2, cy - 3)) &&
+               !IsBlack(ScreenPixel(left + 4, cy / 2)) && !IsBlack(ScreenPixel(cx - left - 5, cy / 2));
+      },
+      30000));
+  EXPECT_TRUE(IsBlack(ScreenPixel(left / 2, cy / 2)));
+  EXPECT_TRUE(IsBlack(ScreenPixel(cx - left / 2, cy / 2)));
+  PostMessageA(window, WM_KEYDOWN, VK_CONTROL, 0);
+  EXPECT_TRUE(saver.WaitForExit(20000));
+}
+
+TEST_F(Installer, UninstallRemovesWhatItWroteAndLeavesTheUsersOwn) {
+  ASSERT_EQ(Install(), 0);
+  // What the suite's programs add while they run. The installed wallpaper changer, run as at a
+  // logon, takes the first picture of the current set ("All Image Sets") as the wallpaper and
+  // moves the rotation on.
+  SetWallpaper(L"C:\\users\\Public\\photo.bmp");
+  ASSERT_EQ(RunToTheEnd(L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\""), 0);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"NextPicNo").number, 2u);
+  EXPECT_EQ(Wallpaper(), WindowsDir() + L"\\Lumivane.bmp");
+  EXPECT_EQ(BitmapSize(WindowsDir() + L"\\Lumivane.bmp"), kFirstPictureSize);
+  // Our screen saver as the system's, in the short form that the configuration program writes.
+  const std::wstring saver = WindowsDir() + L"\\Lumivane.scr";
+  wchar_t shortSaver[MAX_PATH] = {};
+  ASSERT_GT(GetShortPathNameW(saver.c_str(), shortSaver, MAX_PATH), 0u);
+  SetSystemScreenSaver(shortSaver);
+  SetScreenSaverActive(true);
+  // The user's own things beside ours.
+  WriteText(HKEY_CURRENT_USER, kRunKey, L"Lumivane Test Other", L"C:\\other.exe");
+  WriteText(HKEY_CURRENT_USER, L"Software\\Morvanta\\Other", L"Kept", L"yes");
+  const std::wstring mine = kInstallFolder + L"\\Images\\mine";
+  ASSERT_TRUE(CreateDirectoryW(mine.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileW((kInstallFolder + L"\\Images\\weather\\Dune.jpg").c_str(), (mine + L"\\Mine.jpg").c_str(), TRUE));
+
+  ASSERT_EQ(Uninstall(), 0);
+
+  ExpectNothingOfOursLeft();
+  EXPECT_EQ(SystemScreenSaver(), L"");
+  EXPECT_FALSE(ScreenSaverActive());
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane Test Other").text, L"C:\\other.exe");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, L"Software\\Morvanta\\Other", L"Kept").text, L"yes");
+  EXPECT_TRUE(Exists(mine + L"\\Mine.jpg"));
+}
+
+// The system's screen saver at uninstall: cleared (and switched off) only when it is ours.
+struct SaverCase {
+  const char* name;
+  const wchar_t* saver;  // what system.ini names; "*" for our screen saver's long path, in capitals
+  bool cleared;
+};
+
+class UninstallScreenSaver : public Installer, public ::testing::WithParamInterface<SaverCase> {};
+
+TEST_P(UninstallScreenSaver, IsClearedOnlyWhenItIsOurs) {
+  ASSERT_EQ(Install(), 0);
+  std::wstring saver = GetParam().saver;
+  if (saver == L"*") {
+    saver = WindowsDir() + L"\\Lumivane.scr";
+    CharUpperBuffW(saver.data(), static_cast<DWORD>(saver.size()));
+  }
+  SetSystemScreenSaver(saver);
+  SetScreenSaverActive(true);
+
+  ASSERT_EQ(Uninstall(), 0);
+
+  ExpectNothingOfOursLeft();
+  // With nothing of the user's beside ours, the maker's folder and key go as well.
+  EXPECT_FALSE(Exists(L"C:\\Lumivane Test\\Morvanta"));
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, L"Software\\Morvanta"));
+  EXPECT_EQ(SystemScreenSaver(), GetParam().cleared ? L"" : saver);
+  EXPECT_EQ(ScreenSaverActive(), !GetParam().cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UninstallScreenSaver,
+    ::testing::Values(SaverCase{"OursLongPathInCapitals", L"*", true},
+                      SaverCase{"AnotherSaver", L"C:\\windows\\system32\\Mystify.scr", false},
+                      SaverCase{"NoSaver", L"", false}),
+    [](const ::testing::TestParamInfo<SaverCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumivane
