@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "bmp_writer.h"
 #include "fake_system_settings.h"
 #include "temporary_file.h"
 #include "test_files.h"
@@ -70,6 +71,33 @@ TEST(JpegToBitmap, PathWithoutAFolderIsAFailedWrite) {
     EXPECT_FALSE(std::filesystem::exists(path)) << path;
   }
   EXPECT_EQ(system.deskWallpaperCalls, 0);
+}
+
+// A row of more than 4 GB once had its stride cut to 32 bits: a width of 1,431,655,766 colour
+// pixels gave a stride of 4 bytes, a small file, and rows copied far beyond their buffer.
+TEST(BmpWriter, RowBeyond4GbIsNoBitmap) {
+  struct Case {
+    JpegFrame frame;
+    bool fits;
+  } const cases[] = {
+      {{1431655766, 2, 3}, false}, {{0x7FFFFFFF, 0x7FFFFFFF, 3}, false}, {{0x7FFFFFFF, 1, 1}, true},
+      {{65535, 65535, 3}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame.width);
+    const BmpLayout layout = BmpLayoutFor(c.frame);
+    if (c.fits) {
+      EXPECT_EQ(layout.rowStride % 4, 0u);
+      EXPECT_GE(layout.rowStride, static_cast<std::uint64_t>(c.frame.width) * static_cast<std::uint64_t>(c.frame.components));
+    } else {
+      EXPECT_EQ(layout.fileSize, UINT64_MAX);
+    }
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    BmpFileSink sink(file);
+    EXPECT_FALSE(sink.Begin(c.frame));  // all beyond 2 GB
+    std::fclose(file);
+  }
 }
 
 }  // namespace
