@@ -2,6 +2,7 @@
 
 #include "entries.h"
 #include "exceptions.h"
+#include "numbered_entries.h"
 #include "scr_registry.h"
 #include "store_layout.h"
 
@@ -21,10 +22,10 @@ TImageSetList::TImageSetList(RegistryBackend& registry) : registry_(registry) { 
 
 void TImageSetList::LoadSets() {
   TScrRegistry catalogue(registry_, store::kImageSetsKey);
-  const int count = catalogue.ScrReadInteger(store::kCount, 0);
-  for (int n = 1; n <= count; ++n) {
+  const EntryBound bound = ReadEntryBound(catalogue);
+  for (int n = 1; n <= bound.toRead; ++n) {
     auto set = std::make_unique<ImageSet>();
-    SetEntryFields fields = SplitSetEntry(catalogue.ScrReadString(store::EntryName(n), ""));
+    SetEntryFields fields = SplitSetEntry(ReadEntry(catalogue, n, bound));
     set->Name = std::move(fields.name);
     set->Note = std::move(fields.secondText);
     set->CreditsPicture = std::move(fields.creditsPicture);
@@ -35,11 +36,13 @@ void TImageSetList::LoadSets() {
 
 PicList TImageSetList::LoadPictures(const std::string& setName) {
   PicList pics;
+  // A set without a name has no key of its own: its key's path would be the catalogue's.
+  if (setName.empty()) return pics;
   TScrRegistry key(registry_, store::ImageSetKey(setName));
-  const int count = key.ScrReadInteger(store::kCount, 0);
-  for (int n = 1; n <= count; ++n) {
+  const EntryBound bound = ReadEntryBound(key);
+  for (int n = 1; n <= bound.toRead; ++n) {
     auto pic = std::make_unique<Pic>();
-    const std::string entry = key.ScrReadString(store::EntryName(n), "");
+    const std::string entry = ReadEntry(key, n, bound);
     PicEntryFields fields = SplitPicEntry(entry);
     pic->Title = std::move(fields.title);
     pic->Credits = std::move(fields.credits);
@@ -52,13 +55,14 @@ PicList TImageSetList::LoadPictures(const std::string& setName) {
 
 void TImageSetList::Save() {
   TScrRegistry catalogue(registry_, store::kImageSetsKey);
-  const int count = catalogue.ScrReadInteger(store::kCount, 0);
+  const int count = ReadEntryBound(catalogue).toRead;
   for (int i = 0; i < count; ++i) SavePictures(At(Sets, i));
 }
 
 void TImageSetList::SavePictures(const ImageSet& set) {
+  if (set.Name.empty()) return;  // no key of its own, nothing to write
   TScrRegistry key(registry_, store::ImageSetKey(set.Name));
-  const int count = key.ScrReadInteger(store::kCount, 0);
+  const int count = ReadEntryBound(key).toRead;
   for (int n = 1; n <= count; ++n) {
     const Pic& pic = At(set.Pics, n - 1);
     key.WriteString(store::EntryName(n), ComposePicEntry(pic.Title, pic.Credits, pic.File, pic.Enabled));

@@ -2,13 +2,11 @@
 
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 namespace lumivane {
 
 namespace {
-
-const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
 
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -23,46 +21,76 @@ std::string Padded(int value, int width) {
   return buffer;
 }
 
-// The order of day, month and year in the format, and the separator between the first two.
-struct Layout {
-  char order[3] = {};
-  int fields = 0;
-  std::string separator;  // blanks left out; empty when fields are parted by blanks only
-  bool parted = false;    // anything at all between the first two fields
+// A format is read once into its parts: fields with the length of their letter run, and the
+// literal text between them.
+struct Part {
+  char field = '\0';  // 'd', 'M', 'y', 'g'; '\0' for literal text
+  std::size_t run = 0;
+  std::string text;
 };
 
-Layout LayoutOf(const std::string& format) {
-  Layout layout;
-  bool inQuote = false;
-  bool afterField = false;
-  std::string between;
+std::vector<Part> PartsOf(const std::string& format) {
+  std::vector<Part> parts;
+  auto literal = [&parts](char c) {
+    if (parts.empty() || parts.back().field != '\0') parts.push_back(Part{});
+    parts.back().text += c;
+  };
   for (std::size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
-    if (c == '\'') {
-      inQuote = !inQuote;
+    if (c == '\'' && i + 1 < format.size() && format[i + 1] == '\'') {
+      literal('\'');  // '' is a quote itself
+      ++i;
       continue;
     }
-    const char field = inQuote ? '\0' : (c == 'd' ? 'd' : c == 'M' ? 'M' : (c == 'y' || c == 'Y') ? 'y' : '\0');
+    if (c == '\'') {
+      // Quoted text up to the closing quote (or the end); '' is a quote itself.
+      for (++i; i < format.size(); ++i) {
+        if (format[i] != '\'') {
+          literal(format[i]);
+        } else if (i + 1 < format.size() && format[i + 1] == '\'') {
+          literal('\'');
+          ++i;
+        } else {
+          break;
+        }
+      }
+      continue;
+    }
+    const char field = c == 'd' ? 'd' : c == 'M' ? 'M' : (c == 'y' || c == 'Y') ? 'y' : c == 'g' ? 'g' : '\0';
     if (field == '\0') {
-      if (afterField && layout.fields == 1 && c != 'g') between += c;
+      literal(c);
       continue;
     }
     std::size_t run = 1;
     while (i + run < format.size() && format[i + run] == c) ++run;
     i += run - 1;
-    if (field == 'd' && run > 2) continue;  // a day name, not a number
-    bool seen = false;
-    for (int f = 0; f < layout.fields; ++f) seen = seen || layout.order[f] == field;
-    if (!seen && layout.fields < 3) layout.order[layout.fields++] = field;
-    afterField = true;
+    parts.push_back(Part{field, run, {}});
   }
-  // Blanks around the separator are skipped when reading.
-  for (char c : between) {
-    if (c != ' ') layout.separator += c;
-  }
-  layout.parted = !between.empty();
-  return layout;
+  return parts;
 }
+
+bool HasDayNumber(const std::vector<Part>& parts) {
+  for (const Part& p : parts) {
+    if (p.field == 'd' && p.run <= 2) return true;
+  }
+  return false;
+}
+
+bool IsNumber(const Part& p) { return (p.field == 'd' || p.field == 'M') ? p.run <= 2 : p.field == 'y'; }
+
+// Monday is 0; 1 January 1970 was a Thursday.
+int Weekday(const CivilDate& date) {
+  const long long days = DaysFromCivil(date);
+  return static_cast<int>(((days + 3) % 7 + 7) % 7);
+}
+
+const std::string& NonEmpty(const std::string& preferred, const std::string& other) {
+  return preferred.empty() ? other : preferred;
+}
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 class Scanner {
  public:
@@ -71,36 +99,66 @@ class Scanner {
     while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
-  bool Number(int& value, int& digits) {
+  // Up to maxDigits digits; false when there is none, or when more digits follow and the
+  // number may not be followed by another straight away.
+  bool Number(int& value, int& digits, int maxDigits = 9, bool digitMayFollow = false) {
     SkipBlanks();
     value = 0;
     digits = 0;
-    while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])) && digits < 9) {
+    while (pos_ < text_.size() && IsDigit(text_[pos_]) && digits < maxDigits) {
       value = value * 10 + (text_[pos_++] - '0');
       ++digits;
     }
-    return digits > 0;
+    return digits > 0 && (digitMayFollow || pos_ >= text_.size() || !IsDigit(text_[pos_]));
   }
+  // Literal text, letter case aside; a blank in it stands for any number of blanks, and blanks
+  // may come before any of its characters.
   bool Literal(const std::string& s) {
-    SkipBlanks();
-    if (text_.compare(pos_, s.size(), s) != 0) return false;
-    pos_ += s.size();
+    for (char c : s) {
+      SkipBlanks();
+      if (c == ' ') continue;
+      if (pos_ >= text_.size() || Upper(text_[pos_]) != Upper(c)) return false;
+      ++pos_;
+    }
     return true;
+  }
+  // The longest of the names that the text goes on with, letter case aside; its index, or -1.
+  template <std::size_t N>
+  int LongestName(const std::array<std::string, N>* const* lists, std::size_t listCount) {
+    SkipBlanks();
+    int best = -1;
+    std::size_t bestLength = 0;
+    for (std::size_t l = 0; l < listCount; ++l) {
+      for (std::size_t i = 0; i < N; ++i) {
+        const std::string& name = (*lists[l])[i];
+        if (name.size() > bestLength && Follows(name)) {
+          best = static_cast<int>(i);
+          bestLength = name.size();
+        }
+      }
+    }
+    pos_ += bestLength;
+    return best;
   }
   bool Word(const char* word) {
     SkipBlanks();
     std::size_t i = 0;
     for (; word[i] != '\0'; ++i) {
-      if (pos_ + i >= text_.size() ||
-          std::toupper(static_cast<unsigned char>(text_[pos_ + i])) != word[i]) {
-        return false;
-      }
+      if (pos_ + i >= text_.size() || Upper(text_[pos_ + i]) != word[i]) return false;
     }
     pos_ += i;
     return true;
   }
 
  private:
+  bool Follows(const std::string& name) const {
+    if (name.size() > text_.size() - pos_) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (Upper(text_[pos_ + i]) != Upper(name[i])) return false;
+    }
+    return true;
+  }
+
   const std::string& text_;
   std::size_t pos_ = 0;
 };
@@ -129,7 +187,6 @@ std::optional<double> ParseTime(Scanner& in) {
 }
 
 }  // namespace
-
 long long DaysFromCivil(const CivilDate& date) {
   // Howard Hinnant's days_from_civil.
   const long long y = date.year - (date.month <= 2 ? 1 : 0);
@@ -160,36 +217,46 @@ bool IsValidDate(const CivilDate& date) {
 }
 
 std::string FormatShortDate(const CivilDate& date, const std::string& format) {
+  return FormatShortDate(date, format, EnglishDateNames());
+}
+
+std::string FormatShortDate(const CivilDate& date, const std::string& format, const DateNames& names) {
+  const std::vector<Part> parts = PartsOf(format);
+  const bool genitive = HasDayNumber(parts);
+  const auto month = static_cast<std::size_t>(date.month - 1);
   std::string out;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if (c == '\'') {
-      const std::size_t end = format.find('\'', i + 1);
-      out += format.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-      if (end == std::string::npos) break;
-      i = end;
-      continue;
-    }
-    if (c != 'd' && c != 'M' && c != 'y' && c != 'Y') {
-      out += c;
-      continue;
-    }
-    std::size_t run = 1;
-    while (i + run < format.size() && format[i + run] == c) ++run;
-    i += run - 1;
-    if (c == 'd') {
-      out += run == 1 ? std::to_string(date.day) : Padded(date.day, 2);
-    } else if (c == 'M') {
-      if (run >= 3) {
-        const std::string name = kMonthNames[date.month - 1];
-        out += run == 3 ? name.substr(0, 3) : name;
-      } else {
-        out += run == 1 ? std::to_string(date.month) : Padded(date.month, 2);
-      }
-    } else if (run <= 2) {
-      out += run == 1 ? std::to_string(date.year % 100) : Padded(date.year % 100, 2);
-    } else {
-      out += Padded(date.year, 4);
+  for (const Part& p : parts) {
+    switch (p.field) {
+      case 'd':
+        if (p.run <= 2) {
+          out += p.run == 1 ? std::to_string(date.day) : Padded(date.day, 2);
+        } else {
+          const auto day = static_cast<std::size_t>(Weekday(date));
+          out += p.run == 3 ? names.abbreviatedDays[day] : names.days[day];
+        }
+        break;
+      case 'M':
+        if (p.run <= 2) {
+          out += p.run == 1 ? std::to_string(date.month) : Padded(date.month, 2);
+        } else if (p.run == 3) {
+          out += genitive ? NonEmpty(names.abbreviatedGenitiveMonths[month], names.abbreviatedMonths[month])
+                          : names.abbreviatedMonths[month];
+        } else {
+          out += genitive ? NonEmpty(names.genitiveMonths[month], names.months[month]) : names.months[month];
+        }
+        break;
+      case 'y':
+        if (p.run <= 2) {
+          out += p.run == 1 ? std::to_string(date.year % 100) : Padded(date.year % 100, 2);
+        } else {
+          out += Padded(date.year, 4);
+        }
+        break;
+      case 'g':
+        break;
+      default:
+        out += p.text;
+        break;
     }
   }
   return out;
@@ -197,29 +264,59 @@ std::string FormatShortDate(const CivilDate& date, const std::string& format) {
 
 std::optional<double> ParseShortDateTime(const std::string& text, const std::string& format,
                                          int currentYear) {
-  const Layout layout = LayoutOf(format);
-  if (layout.fields != 3 || !layout.parted) return std::nullopt;
+  return ParseShortDateTime(text, format, currentYear, EnglishDateNames());
+}
+
+std::optional<double> ParseShortDateTime(const std::string& text, const std::string& format,
+                                         int currentYear, const DateNames& names) {
+  const std::vector<Part> parts = PartsOf(format);
+  const std::array<std::string, 12>* const monthLists[] = {
+      &names.months, &names.abbreviatedMonths, &names.genitiveMonths, &names.abbreviatedGenitiveMonths};
+  const std::array<std::string, 7>* const dayLists[] = {&names.days, &names.abbreviatedDays};
+
   Scanner in(text);
-  int values[3] = {};
-  int digits[3] = {};
-  for (int f = 0; f < 3; ++f) {
-    if (f > 0 && !in.Literal(layout.separator)) return std::nullopt;
-    if (!in.Number(values[f], digits[f])) return std::nullopt;
-  }
   CivilDate date;
-  for (int f = 0; f < 3; ++f) {
-    switch (layout.order[f]) {
-      case 'd': date.day = values[f]; break;
-      case 'M': date.month = values[f]; break;
+  bool seen[3] = {};  // day, month, year
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const Part& p = parts[i];
+    // Numbers written side by side with no text between them take their written widths.
+    const bool packed = i + 1 < parts.size() && IsNumber(parts[i + 1]);
+    int value = 0;
+    int digits = 0;
+    switch (p.field) {
+      case 'd':
+        if (p.run <= 2) {
+          if (!in.Number(value, digits, 2, packed)) return std::nullopt;
+          date.day = value;
+          seen[0] = true;
+        } else if (in.LongestName(dayLists, 2) < 0) {
+          return std::nullopt;
+        }
+        break;
+      case 'M':
+        if (p.run <= 2) {
+          if (!in.Number(value, digits, 2, packed)) return std::nullopt;
+          date.month = value;
+        } else {
+          const int month = in.LongestName(monthLists, 4);
+          if (month < 0) return std::nullopt;
+          date.month = month + 1;
+        }
+        seen[1] = true;
+        break;
+      case 'y':
+        if (!in.Number(value, digits, packed && p.run <= 2 ? 2 : 4, packed)) return std::nullopt;
+        date.year = digits <= 2 ? value + currentYear - currentYear % 100 : value;
+        seen[2] = true;
+        break;
+      case 'g':
+        break;
       default:
-        date.year = values[f];
-        if (digits[f] <= 2) date.year += currentYear - currentYear % 100;
+        if (!in.Literal(p.text)) return std::nullopt;
         break;
     }
   }
-  if (!IsValidDate(date)) return std::nullopt;
-  // A separator may also end the date ("2026. 12. 16.").
-  if (!layout.separator.empty()) in.Literal(layout.separator);
+  if (!seen[0] || !seen[1] || !seen[2] || !IsValidDate(date)) return std::nullopt;
   double time = 0;
   in.SkipBlanks();
   if (!in.AtEnd()) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "date_names.h"
+
 namespace lumivane {
 
 struct CivilDate {
@@ -20,15 +22,24 @@ long long DaysFromCivil(const CivilDate& date);
 CivilDate CivilFromDays(long long days);
 bool IsValidDate(const CivilDate& date);
 
-// The date in the format: d, dd, M, MM, MMM, MMMM, y, yy, yyyy, and text in single quotes;
-// other characters stand for themselves.
+// The date in the format, as Windows writes it: d and dd the day, ddd and dddd the day's name
+// (abbreviated, full); M and MM the month, MMM and MMMM its name (abbreviated, full; the
+// genitive forms when the format also holds the day as a number); y and yy the year in its
+// century, yyyy all of it; g, the era, is left out; text in single quotes ('' a quote itself)
+// and every other character stand for themselves. Names from the names given, English unless
+// told.
 std::string FormatShortDate(const CivilDate& date, const std::string& format);
+std::string FormatShortDate(const CivilDate& date, const std::string& format, const DateNames& names);
 
-// The text read in the format's order of day, month and year, with the format's separator,
-// optionally followed by a time of day (h[:mm[:ss]] with an optional AM or PM). A year of one or
-// two digits falls in currentYear's century. Days since 1 January 1970 plus the time as a
-// fraction; nothing when the text is not such a date.
+// Reads back whatever FormatShortDate writes in the format: the day, month and year where the
+// format has them, a month name of any of its four forms (letter case aside), any day name
+// (which is not checked against the date), and the literal text; blanks around the parts may
+// differ. A time of day may follow (h[:mm[:ss]] with an optional AM or PM). A year of one or two
+// digits falls in currentYear's century. Days since 1 January 1970 plus the time as a fraction;
+// nothing when the text is not such a date, or the format lacks a day, month or year.
 std::optional<double> ParseShortDateTime(const std::string& text, const std::string& format,
                                          int currentYear);
+std::optional<double> ParseShortDateTime(const std::string& text, const std::string& format,
+                                         int currentYear, const DateNames& names);
 
 }  // namespace lumivane

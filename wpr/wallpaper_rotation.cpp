@@ -8,6 +8,7 @@
 #include "encodings.h"
 #include "entries.h"
 #include "exceptions.h"
+#include "numbered_entries.h"
 #include "scr_registry.h"
 #include "store_layout.h"
 #include "wallpaper_bitmap.h"
@@ -19,11 +20,12 @@ namespace {
 // The stored day of the last change. The value's own default, written before any change was
 // made, is 1 January 2000 whatever the format (in a year-first format its text would otherwise
 // not be a date, and every run would fail).
-double LastChangeDay(const std::string& text, const std::string& format, int currentYear) {
+double LastChangeDay(const std::string& text, const std::string& format, const DateNames& names,
+                     int currentYear) {
   if (text == store::kLastWallpaperChangeDefault) {
     return static_cast<double>(DaysFromCivil({2000, 1, 1}));
   }
-  if (auto day = ParseShortDateTime(text, format, currentYear)) return *day;
+  if (auto day = ParseShortDateTime(text, format, currentYear, names)) return *day;
   throw EConvertError::InvalidDateTime(text);
 }
 
@@ -44,22 +46,23 @@ void RunWallpaperRotation(RegistryBackend& registry, SystemSettings& system, con
   std::vector<std::string> eligible;
   if (!set.empty()) {
     TScrRegistry setKey(registry, store::ImageSetKey(set));
-    const int count = setKey.ScrReadInteger(store::kCount, 0);
-    for (int n = 1; n <= count; ++n) {
-      const std::string entry = setKey.ScrReadString(store::EntryName(n), "");
+    const EntryBound bound = ReadEntryBound(setKey);
+    for (int n = 1; n <= bound.toRead; ++n) {
+      const std::string entry = ReadEntry(setKey, n, bound);
       if (WallpaperTakesEntry(entry)) eligible.push_back(PicturePath(root, SplitPicEntry(entry).filePart));
     }
   }
   if (eligible.empty()) return;
 
   const std::string format = system.ShortDateFormat();
+  const DateNames names = system.ShortDateNames();
   const long long day = DaysFromCivil(today);
-  if (!WallpaperDue(day, LastChangeDay(last, format, today.year), *period)) return;
+  if (!WallpaperDue(day, LastChangeDay(last, format, names, today.year), *period)) return;
 
   int next = general.ScrReadInteger(store::kNextPicNo, 0);
   if (next > static_cast<int>(eligible.size()) || next < 1) next = 1;
   general.ScrWriteInteger(store::kNextPicNo, next + 1);
-  general.ScrWriteString(store::kLastWallpaperChange, FormatShortDate(today, format));
+  general.ScrWriteString(store::kLastWallpaperChange, FormatShortDate(today, format, names));
   WriteWallpaperBitmap(system, eligible[static_cast<std::size_t>(next - 1)],
                        WallpaperBitmapPath(windowsDirectory));
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "allocation_measure.h"
 #include "bmp_writer.h"
 #include "test_files.h"
 #include "wallpaper_bitmap.h"
@@ -209,6 +210,163 @@ TEST(JpegToBitmap, FailureLeavesTheOldBitmapWholeAndNoLitter) {
   // A new picture replaces the old bitmap.
   ASSERT_TRUE(SaveJpegAsBitmap(Fixture("grey.jpg"), bitmap));
   EXPECT_EQ(ReadBmp(bitmap).bits, 8);
+}
+
+// Whether a picture is read in two halves is the options' choice; either way its pixels are
+// djpeg's. An application segment after the first scan (an Adobe segment that would turn the
+// first half's colours to RGB) keeps the picture whole.
+TEST(JpegDecoder, SplitIsTheOptionsChoiceAndKeepsDjpegsPixels) {
+  auto options = [](JpegSplit split, std::uint64_t minBytes = kMinOtherScanBytes, unsigned threads = 2,
+                    std::uint64_t maxPixels = kMaxSplitPixels) {
+    JpegDecodeOptions o;
+    o.split = split;
+    o.minOtherScanBytes = minBytes;
+    o.minHardwareThreads = threads;
+    o.maxSplitPixels = maxPixels;
+    return o;
+  };
+  struct Case {
+    const char* picture;
+    JpegDecodeOptions options;
+    bool split;
+  } const cases[] = {
+      {"progressive_restart", options(JpegSplit::Auto), false},  // far below a megabyte
+      {"progressive_restart", options(JpegSplit::Force), true},
+      {"progressive_restart", options(JpegSplit::Auto, 0, 1), true},
+      {"progressive_restart", options(JpegSplit::Force, 0, 1, 227 * 149 - 1), false},
+      {"progressive_cmyk", options(JpegSplit::Force), true},
+      {"photo_flower", options(JpegSplit::Auto, 0, 1), true},
+      {"photo_elephants", options(JpegSplit::Forbid, 0, 1), false},
+      {"colour", options(JpegSplit::Force), false},            // baseline
+      {"progressive_grey", options(JpegSplit::Force), false},  // one component
+      {"progressive_late_adobe", options(JpegSplit::Force), false},
+      {"progressive_late_adobe", options(JpegSplit::Forbid), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + (c.split ? " split" : " whole"));
+    const std::string reference = TopDownRows(ReadBmp(Fixture(std::string(c.picture) + ".ref.bmp")));
+    ASSERT_FALSE(reference.empty());
+    bool split = !c.split;
+    JpegDecodeOptions o = c.options;
+    o.wasSplit = &split;
+    RowsSink fromFile(1);
+    ASSERT_EQ(DecodeJpegFile(Fixture(std::string(c.picture) + ".jpg"), fromFile, o), JpegResult::Ok);
+    EXPECT_EQ(split, c.split);
+    EXPECT_TRUE(fromFile.pixels == reference) << "pixels differ";
+    const std::string bytes = ReadWholeFile(Fixture(std::string(c.picture) + ".jpg"));
+    RowsSink fromMemory(1);
+    split = !c.split;
+    ASSERT_EQ(DecodeJpegMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), fromMemory, o),
+              JpegResult::Ok);
+    EXPECT_EQ(split, c.split);
+    EXPECT_TRUE(fromMemory.pixels == reference) << "pixels differ";
+  }
+}
+
+// The picture with copies of its second scan's header (and no data) added before its end: each
+// is one more scan over every block.
+std::string WithEmptyScans(const std::string& jpeg, int copies) {
+  std::vector<std::size_t> scans;
+  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+    if (static_cast<unsigned char>(jpeg[i]) == 0xFF && static_cast<unsigned char>(jpeg[i + 1]) == 0xDA) scans.push_back(i);
+  }
+  if (scans.size() < 2) {
+    ADD_FAILURE() << "fewer than two scans";
+    return jpeg;
+  }
+  const std::size_t at = scans[1];
+  const std::size_t length = static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
+  const std::string header = jpeg.substr(at, length + 2);
+  std::string out = jpeg.substr(0, jpeg.size() - 2);
+  for (int i = 0; i < copies; ++i) out += header;
+  return out + jpeg.substr(jpeg.size() - 2);
+}
+
+int ScanCount(const std::string& jpeg) {
+  int scans = 0;
+  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+    if (static_cast<unsigned char>(jpeg[i]) == 0xFF && static_cast<unsigned char>(jpeg[i + 1]) == 0xDA) ++scans;
+  }
+  return scans;
+}
+
+// A small file with thousands of empty scans would keep libjpeg going over every block once per
+// scan for minutes; past the scan limit the decode is given up, and the picture is passed over
+// as every bad picture is.
+TEST(JpegDecoder, PictureWithMoreScansThanTheLimitIsGivenUp) {
+  const std::string grey = ReadWholeFile(Fixture("progressive_grey.jpg"));
+  const int own = ScanCount(grey);
+  ASSERT_GT(own, 2);
+  struct Case {
+    int scans;
+    JpegResult result;
+  } const cases[] = {
+      {kMaxJpegScans, JpegResult::Ok},
+      {kMaxJpegScans + 1, JpegResult::NotDecodable},
+      {2000, JpegResult::NotDecodable},
+  };
+  ScratchFolder folder;
+  const std::string bitmap = folder.File("Lumivane.bmp");
+  ASSERT_TRUE(SaveJpegAsBitmap(Fixture("colour.jpg"), bitmap));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scans);
+    const std::string before = ReadWholeFile(bitmap);
+    const std::string jpeg = WithEmptyScans(grey, c.scans - own);
+    ASSERT_EQ(ScanCount(jpeg), c.scans);
+    CountingSink sink;
+    EXPECT_EQ(DecodeJpegMemory(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size(), sink), c.result);
+    const std::string path = folder.File("scans.jpg");
+    std::ofstream(path, std::ios::binary) << jpeg;
+    EXPECT_EQ(SaveJpegAsBitmap(path, bitmap), c.result == JpegResult::Ok);
+    if (c.result != JpegResult::Ok) {
+      EXPECT_TRUE(ReadWholeFile(bitmap) == before) << "the old bitmap changed";
+    }
+  }
+}
+
+// The limit holds on the two-thread path too: the scans of both halves count.
+TEST(JpegDecoder, ScanLimitCountsTheScansOfBothHalves) {
+  const std::string path = Fixture("progressive_restart.jpg");
+  const int scans = ScanCount(ReadWholeFile(path));
+  for (int limit : {scans - 1, scans}) {
+    SCOPED_TRACE(limit);
+    JpegDecodeOptions o;
+    o.split = JpegSplit::Force;
+    o.maxScans = limit;
+    bool split = false;
+    o.wasSplit = &split;
+    CountingSink sink;
+    EXPECT_EQ(DecodeJpegFile(path, sink, o), limit >= scans ? JpegResult::Ok : JpegResult::NotDecodable);
+    EXPECT_EQ(split, limit >= scans);
+  }
+}
+
+// A header that claims 65500 x 65500 pixels is refused before libjpeg allocates anything for the
+// picture: what the decode takes stays small, where a believed header of a progressive picture
+// takes its whole coefficient arrays.
+TEST(JpegDecoder, HugeAnnouncedSizeIsRefusedBeforeAnyLargeAllocation) {
+  if (!AllocationMeasure::Available()) GTEST_SKIP() << "no allocation measure in this build";
+  for (const char* picture : {"colour.jpg", "progressive_restart.jpg"}) {
+    SCOPED_TRACE(picture);
+    const std::string bomb = WithAnnouncedSize(ReadWholeFile(Fixture(picture)), 65500, 65500);
+    Allocations taken;
+    {
+      AllocationMeasure measure;
+      CountingSink sink;
+      EXPECT_EQ(DecodeJpegMemory(reinterpret_cast<const std::uint8_t*>(bomb.data()), bomb.size(), sink),
+                JpegResult::TooLarge);
+      taken = measure.Taken();
+    }
+    EXPECT_LT(taken.largest, 256u * 1024) << "largest allocation";
+    EXPECT_LT(taken.total, 1024u * 1024) << "all allocations";
+  }
+  // The measure sees libjpeg's allocations: a believed 2000 x 1000 progressive picture takes its
+  // coefficients, two bytes each for every pixel of each component.
+  const std::string believed = WithAnnouncedSize(ReadWholeFile(Fixture("progressive_restart.jpg")), 2000, 1000);
+  AllocationMeasure measure;
+  CountingSink sink;
+  DecodeJpegMemory(reinterpret_cast<const std::uint8_t*>(believed.data()), believed.size(), sink);
+  EXPECT_GT(measure.Taken().total, 2u * 2000 * 1000);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(JpegScanSplit, SplitsOnlyCompleteProgressivePicturesOfSeveralComponents) {
       {"progressive_grey.jpg", false},       // one component
       {"progressive_coarse.jpg", false},     // no coefficient reaches its last bit
       {"progressive_truncated.jpg", false},  // ends early
+      {"progressive_late_adobe.jpg", false}, // an application segment after the first scan
       {"not_a_jpeg.jpg", false},
       {"empty.jpg", false},
   };

@@ -129,6 +129,68 @@ TEST_P(CatalogueOnStore, SaveFollowsTheStoredCounts) {
   }
 }
 
+TEST_P(CatalogueOnStore, SetWithoutANameHasNoPicturesAndNoKey) {
+  // An empty name comes from an entry that starts with "=" or "*", or from a "count" beyond the
+  // entries. Its key's path would be the catalogue key itself, whose set entries are no pictures.
+  struct Case {
+    const char* what;
+    Entries catalogue;
+    int count;
+  } const cases[] = {
+      {"entry starting with =", {"=c\\credits1", "Real=r1"}, 2},
+      {"entry starting with *", {"*note=c1", "Real=r1"}, 2},
+      {"count beyond the entries", {"Real=r5"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    R().DeleteTree("Software\\Morvanta");
+    PutEntries(R().Backend(), store::kImageSetsKey, c.catalogue);
+    PutNumber(R().Backend(), store::kImageSetsKey, "count", c.count);
+    PutEntries(R().Backend(), ImageSetKey("Real"), {"P=p1"});
+    const Entries before = StoredEntries(R().Backend(), store::kImageSetsKey);
+    TImageSetList list(R().Backend());
+    ASSERT_EQ(list.Sets.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(list.PictureCount(i), list.SetName(i) == "Real" ? 1 : 0) << i;
+    }
+    list.Save();
+    // The catalogue's own entries are as they were: nothing wrote them as pictures.
+    EXPECT_EQ(StoredEntries(R().Backend(), store::kImageSetsKey), before);
+    EXPECT_EQ(StoredEntries(R().Backend(), ImageSetKey("Real")), (Entries{"P=p1"}));
+  }
+}
+
+TEST_P(CatalogueOnStore, HugeCountReadsNoFurtherThanTheValuesTheKeyHolds) {
+  PutEntries(R().Backend(), store::kImageSetsKey, {"Real=", "Other="});
+  PutNumber(R().Backend(), store::kImageSetsKey, "count", 2000000000);
+  PutEntries(R().Backend(), ImageSetKey("Real"), {"A=a1", "B=b0"});
+  PutEntries(R().Backend(), ImageSetKey("Other"), {"C=c1"});
+  {
+    TImageSetList list(R().Backend());
+    // Three values: "count" and two entries. The third entry would be the first missing one; a
+    // count so far beyond the values is not believed, so it reads as empty and is not stored.
+    ASSERT_EQ(list.Sets.size(), 3u);
+    EXPECT_EQ(list.SetName(2), "");
+    EXPECT_EQ(list.PictureCount(0), 2);
+    EXPECT_EQ(list.PictureCount(1), 1);
+    EXPECT_EQ(list.PictureCount(2), 0);
+    list.SetPictureEnabled(0, 1, true);
+    list.Save();
+  }
+  EXPECT_FALSE(R().GetRaw(store::kImageSetsKey, "3"));
+  EXPECT_EQ(TScrRegistry(R().Backend(), ImageSetKey("Real")).ScrReadString("2", "?"), "B=b1");
+}
+
+TEST_P(CatalogueOnStore, HugeCountOfASetEndsTheLoadWithTheConversionError) {
+  // The first missing entry reads as empty, which the catalogue cannot convert (as for any count
+  // beyond the entries); the load ends at once and stores nothing.
+  PutEntries(R().Backend(), store::kImageSetsKey, {"Real="});
+  PutEntries(R().Backend(), ImageSetKey("Real"), {"A=a1", "B=b0"});
+  PutNumber(R().Backend(), ImageSetKey("Real"), "count", 2000000000);
+  EXPECT_THROW(TImageSetList list(R().Backend()), EConvertError);
+  EXPECT_FALSE(R().GetRaw(ImageSetKey("Real"), "3"));
+}
+
 void PutGeneral(RegistryBackend& r) {
   PutText(r, store::kGeneralKey, "Root", "C:\\Sets\\");
   PutText(r, store::kGeneralKey, "CurrentImageSet", "Coasts");

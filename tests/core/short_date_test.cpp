@@ -89,6 +89,94 @@ TEST(ShortDate, WrittenDatesReadBack) {
   }
 }
 
+// Russian names (UTF-8 here; the programs get the user's code page, which changes nothing):
+// genitive months next to a day number, abbreviations that begin other names.
+DateNames RussianNames() {
+  DateNames n;
+  n.months = {"январь", "февраль", "март", "апрель", "май", "июнь",
+              "июль", "август", "сентябрь", "октябрь", "ноябрь", "декабрь"};
+  n.genitiveMonths = {"января", "февраля", "марта", "апреля", "мая", "июня",
+                      "июля", "августа", "сентября", "октября", "ноября", "декабря"};
+  n.abbreviatedMonths = {"янв", "фев", "мар", "апр", "май", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"};
+  n.abbreviatedGenitiveMonths = {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"};
+  n.days = {"понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"};
+  n.abbreviatedDays = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+  return n;
+}
+
+TEST(ShortDate, EveryFormatOnOfferReadsBackWhatItWrote) {
+  // Short date formats that Windows offers in its regional settings, and some users make.
+  const char* const formats[] = {
+      "M/d/yyyy",  "M/d/yy",     "MM/dd/yy",        "MM/dd/yyyy",           "yy/MM/dd",
+      "yyyy-MM-dd", "dd-MMM-yy", "dd/MM/yyyy",      "dd/MM/yy",             "d/M/yyyy",
+      "dd.MM.yyyy", "d.M.yyyy",  "dd.MM.yy",        "d.M.yyyy 'г.'",        "yyyy'年'M'月'd'日'",
+      "yyyy. MM. dd.", "d. M. yyyy", "yyyy/M/d",    "dd MMM yyyy",          "dddd, MMMM d, yyyy",
+      "ddd d MMMM yyyy", "d MMMM yyyy", "MMMM d, yyyy", "d-MMM-yyyy",       "yyyyMMdd",
+      "yyMMdd",     "dd.MM.yyyy'r.'", "'Day' d 'of' MMMM yyyy", "gg yyyy/MM/dd", "dd''MM''yyyy",
+  };
+  // Days and months above 12 where they could be taken for one another; single digits; a leap day.
+  const CivilDate dates[] = {{2026, 12, 16}, {2000, 1, 1}, {2024, 2, 29}, {2031, 11, 9}, {2099, 5, 31}};
+  const std::pair<const char*, DateNames> nameSets[] = {{"English", EnglishDateNames()}, {"Russian", RussianNames()}};
+  for (const auto& [language, names] : nameSets) {
+    for (const char* format : formats) {
+      for (const CivilDate& date : dates) {
+        const std::string text = FormatShortDate(date, format, names);
+        SCOPED_TRACE(std::string(language) + " " + format + ": " + text);
+        const auto day = ParseShortDateTime(text, format, 2026, names);
+        ASSERT_TRUE(day);
+        EXPECT_EQ(*day, static_cast<double>(DaysFromCivil(date)));
+        // A time of day after it.
+        const auto later = ParseShortDateTime(text + " 18:00", format, 2026, names);
+        ASSERT_TRUE(later);
+        EXPECT_DOUBLE_EQ(*later, static_cast<double>(DaysFromCivil(date)) + 0.75);
+      }
+    }
+  }
+}
+
+TEST(ShortDate, NamesAreWrittenInTheUsersLanguage) {
+  struct Case {
+    const char* format;
+    const char* english;
+    const char* russian;
+  } const cases[] = {
+      {"dd-MMM-yy", "16-Dec-26", "16-дек-26"},
+      {"d MMMM yyyy", "16 December 2026", "16 декабря 2026"},
+      {"MMMM yyyy, d", "December 2026, 16", "декабря 2026, 16"},
+      {"dddd, d.M.yyyy", "Wednesday, 16.12.2026", "среда, 16.12.2026"},
+      {"ddd d MMM", "Wed 16 Dec", "Ср 16 дек"},
+      {"d.M.yyyy 'г.'", "16.12.2026 г.", "16.12.2026 г."},
+      {"dd''MM", "16'12", "16'12"},
+      {"gg yyyy", " 2026", " 2026"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatShortDate({2026, 12, 16}, c.format), c.english) << c.format;
+    EXPECT_EQ(FormatShortDate({2026, 12, 16}, c.format, RussianNames()), c.russian) << c.format;
+  }
+}
+
+TEST(ShortDate, TextThatIsNoDateInTheFormatIsRefused) {
+  struct Case {
+    const char* text;
+    const char* format;
+  } const cases[] = {
+      {"16-Dez-26", "dd-MMM-yy"},          // a name the user's language does not have
+      {"16-12-26", "dd-MMM-yy"},
+      {"32-Dec-26", "dd-MMM-yy"},
+      {"Dec-16-26", "dd-MMM-yy"},
+      {"16.12.2026 y.", "d.M.yyyy 'г.'"},
+      {"Someday, 16.12.2026", "dddd, d.M.yyyy"},
+      {"2026年12月16", "yyyy'年'M'月'd'日'"},
+      {"16 December", "d MMMM"},           // a format without a year reads nothing
+      {"20261316", "yyyyMMdd"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ParseShortDateTime(c.text, c.format, 2026)) << c.text << " in " << c.format;
+  }
+  // Names compare without regard to letter case.
+  EXPECT_TRUE(ParseShortDateTime("16-DEC-26", "dd-MMM-yy", 2026));
+}
+
 TEST(DueTest, CountsDaysAsTheChangerDoes) {
   const long long today = DaysFromCivil({2026, 12, 16});
   struct Case {

@@ -176,5 +176,42 @@ TEST_F(WallpaperRotationTest, PictureThatCannotBeConvertedIsPassedOver) {
   EXPECT_EQ(Number("NextPicNo"), 4);
 }
 
+TEST_F(WallpaperRotationTest, HugeCountReadsNoFurtherThanTheValuesTheSetHolds) {
+  PutNumber(registry_, store::ImageSetKey("Shore"), "count", 2000000000);
+  Run();
+  EXPECT_EQ(Shown(), "colour");
+  EXPECT_EQ(Number("NextPicNo"), 2);
+  // Seven values ("count" and six entries): the seventh entry is read as missing, not stored.
+  EXPECT_FALSE(registry_.Get(store::ImageSetKey("Shore"), "7"));
+  EXPECT_FALSE(registry_.Get(store::ImageSetKey("Shore"), "8"));
+}
+
+TEST_F(WallpaperRotationTest, NoWindowsDirectoryIsAFailedWrite) {
+  // GetWindowsDirectoryA failed: the bitmap's path would be "\Lumivane.bmp" on the current drive.
+  system_.windowsDirectory = "";
+  Run();
+  EXPECT_EQ(system_.deskWallpaperCalls, 0);
+  EXPECT_FALSE(std::filesystem::exists("\\Lumivane.bmp"));
+  EXPECT_FALSE(std::filesystem::exists("/Lumivane.bmp"));
+  // As for any picture that cannot be written, the rotation moves on.
+  EXPECT_EQ(Number("NextPicNo"), 2);
+  EXPECT_EQ(Text("LastWallpaperChange"), "16.12.2026");
+}
+
+TEST_F(WallpaperRotationTest, EveryFormatReadsBackTheDayItStored) {
+  // Formats with names and literal text: the day written at one change is read at the next.
+  for (const char* format : {"dd-MMM-yy", "d.M.yyyy 'г.'", "yyyy'年'M'月'd'日'", "dddd, MMMM d, yyyy"}) {
+    SCOPED_TRACE(format);
+    system_.shortDateFormat = format;
+    PutNumber(registry_, store::kGeneralKey, "NextPicNo", 1);
+    PutText(registry_, store::kGeneralKey, "LastWallpaperChange", "01/01/2000");
+    RunWallpaperRotation(registry_, system_, {2026, 12, 15});
+    EXPECT_EQ(Text("LastWallpaperChange"), FormatShortDate({2026, 12, 15}, format));
+    EXPECT_NO_THROW(Run());
+    EXPECT_EQ(Number("NextPicNo"), 3);
+    EXPECT_EQ(Text("LastWallpaperChange"), FormatShortDate(kToday, format));
+  }
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -132,7 +132,8 @@ TEST_F(WallpaperChanger, RotatesThroughTheEligiblePicturesAndWrapsAround) {
 }
 
 TEST_F(WallpaperChanger, WaitsForThePeriodInTheUsersDateFormat) {
-  for (const char* format : {"dd.MM.yyyy", "M/d/yyyy"}) {
+  // Names and literal text as well: a day stored as "16-Dec-26" reads back.
+  for (const char* format : {"dd.MM.yyyy", "M/d/yyyy", "dd-MMM-yy", "dddd, d.M.yyyy 'r.'"}) {
     SCOPED_TRACE(format);
     SetFormat(format);
     PutNumber(CurrentUserRegistry(), store::kGeneralKey, "WallpaperDelay", 1);

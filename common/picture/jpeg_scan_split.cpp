@@ -212,6 +212,7 @@ std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes) {
         Add(inScan[0] == 0 ? split.first : split.others, start, end);
       }
       scanSeen = true;
+      ++split.scans;
       in.MoveTo(end);
       continue;
     } else if (code == kDQT) {
@@ -236,7 +237,9 @@ std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes) {
         in.MoveTo(at);
       }
       if (at != segmentEnd) return std::nullopt;
-    } else if (code != kCOM && (code & 0xF0) != 0xE0) {
+    } else if ((code & 0xF0) == 0xE0) {
+      if (scanSeen) return std::nullopt;  // it would move before the first half's first scan
+    } else if (code != kCOM) {
       // Another kind of frame, or a marker that this split does not know.
       return std::nullopt;
     }

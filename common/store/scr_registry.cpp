@@ -18,7 +18,7 @@ bool TScrRegistry::ScrOpenKey() {
 
 RegistryKey* TScrRegistry::Key() { return ScrOpenKey() ? key_.get() : nullptr; }
 
-std::string TScrRegistry::ScrReadString(const std::string& name, const std::string& defaultText) {
+std::optional<std::string> TScrRegistry::ReadStringIfPresent(const std::string& name) {
   if (RegistryKey* key = Key()) {
     if (auto value = key->Read(name);
         value && (value->kind == RegKind::Sz || value->kind == RegKind::ExpandSz)) {
@@ -26,6 +26,11 @@ std::string TScrRegistry::ScrReadString(const std::string& name, const std::stri
       return value->data.substr(0, std::strlen(value->data.c_str()));
     }
   }
+  return std::nullopt;
+}
+
+std::string TScrRegistry::ScrReadString(const std::string& name, const std::string& defaultText) {
+  if (auto text = ReadStringIfPresent(name)) return *text;
   ScrWriteString(name, defaultText);
   return defaultText;
 }
@@ -63,6 +68,12 @@ void TScrRegistry::WriteInteger(const std::string& name, std::int32_t number) {
   if (key == nullptr || !key->WriteDWord(name, static_cast<std::uint32_t>(number))) {
     throw ERegistryException::SetDataFailed(name);
   }
+}
+
+std::optional<std::uint32_t> TScrRegistry::ValueCount() {
+  RegistryKey* key = Key();
+  if (key == nullptr) return std::nullopt;
+  return key->ValueCount();
 }
 
 }  // namespace lumivane

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "date_names.h"
+
 namespace lumivane {
 
 class SystemSettings {
@@ -33,6 +35,8 @@ class SystemSettings {
 
   // The user's short date format from the regional settings, such as "dd.MM.yyyy".
   virtual std::string ShortDateFormat() = 0;
+  // The month and day names of the user's regional settings, as dates are written with them.
+  virtual DateNames ShortDateNames() { return EnglishDateNames(); }
 };
 
 }  // namespace lumivane

@@ -38,6 +38,8 @@ class RegistryKey {
   virtual bool WriteSz(const std::string& name, const std::string& text) = 0;
   // Stores a REG_DWORD. False when the registry refused it.
   virtual bool WriteDWord(const std::string& name, std::uint32_t number) = 0;
+  // How many values the key holds; nothing when that cannot be told.
+  virtual std::optional<std::uint32_t> ValueCount() { return std::nullopt; }
 };
 
 class RegistryBackend {

@@ -51,6 +51,27 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// Gives the decode up once it has reached more scans than allowed. libjpeg calls it while it
+// reads a multi-scan picture's scans, once per row of blocks.
+struct ScanLimit {
+  jpeg_progress_mgr pub;
+  int maxScans;
+};
+
+void CheckScans(j_common_ptr cinfo) {
+  const auto* limit = reinterpret_cast<const ScanLimit*>(cinfo->progress);
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > limit->maxScans) {
+    (*cinfo->err->error_exit)(cinfo);
+  }
+}
+
+void InitScanLimit(jpeg_decompress_struct* cinfo, ScanLimit* limit, int maxScans) {
+  limit->pub = {};
+  limit->pub.progress_monitor = CheckScans;
+  limit->maxScans = maxScans;
+  cinfo->progress = &limit->pub;
+}
+
 void InitErrors(jpeg_decompress_struct* cinfo, ErrorManager* err) {
   cinfo->err = jpeg_std_error(&err->pub);
   err->pub.error_exit = ErrorExit;
@@ -64,19 +85,15 @@ void InitErrors(jpeg_decompress_struct* cinfo, ErrorManager* err) {
 // component's AC scans into its own array. The first decoder touches the other components'
 // arrays only in the DC scans, which its stream holds last and which it starts once the second
 // decoder is done; then it turns the coefficients into pixels exactly as a single decoder
-// would. The second decoder's own arrays are reserved but never touched. They take address
-// space, so 32-bit programs split only pictures that leave room for them.
-constexpr std::uint64_t kMaxSplitPixels = sizeof(void*) >= 8 ? kMaxJpegPixels : 40'000'000;
-// A second thread and decoder cost a few milliseconds, which only other components' scans of
-// about a megabyte or more win back (a 1920 x 1080 picture's hold a few hundred kilobytes; a
-// 3840 x 2160 photograph's two megabytes).
-constexpr std::uint64_t kMinOtherScanBytes = 1024 * 1024;
+// would. The second decoder's own arrays are reserved but never touched. When a picture is
+// split is the options' choice (JpegSplit).
 
 class SplitDecode {
  public:
   // From a file (path and the decoder's open file) or from memory.
-  SplitDecode(const std::string* path, std::FILE* file, const std::uint8_t* data, std::size_t size)
-      : path_(path), file_(file), data_(data), size_(size) {}
+  SplitDecode(const std::string* path, std::FILE* file, const std::uint8_t* data, std::size_t size,
+              const JpegDecodeOptions& options)
+      : path_(path), file_(file), data_(data), size_(size), options_(options) {}
   SplitDecode(const SplitDecode&) = delete;
   SplitDecode& operator=(const SplitDecode&) = delete;
 
@@ -88,8 +105,10 @@ class SplitDecode {
   // Whether the picture is worth splitting and splits cleanly; then the first half's source and
   // the other half's decoder are ready. Calls no libjpeg function that can fail.
   bool Prepare(const jpeg_decompress_struct& cinfo) {
-    if (!cinfo.progressive_mode || cinfo.num_components < 2 || std::thread::hardware_concurrency() < 2 ||
-        static_cast<std::uint64_t>(cinfo.image_width) * cinfo.image_height > kMaxSplitPixels) {
+    const bool automatic = options_.split == JpegSplit::Auto;
+    if (options_.split == JpegSplit::Forbid || !cinfo.progressive_mode || cinfo.num_components < 2 ||
+        (automatic && std::thread::hardware_concurrency() < options_.minHardwareThreads) ||
+        static_cast<std::uint64_t>(cinfo.image_width) * cinfo.image_height > options_.maxSplitPixels) {
       return false;
     }
     // The split reads the file through a second handle of its own, which the other decoder then
@@ -103,12 +122,13 @@ class SplitDecode {
       othersBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
       firstBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
     }
-    if (othersBytes_->Size() < kMinOtherScanBytes) return false;
+    if (automatic && othersBytes_->Size() < options_.minOtherScanBytes) return false;
     std::optional<JpegScanSplit> split = SplitScansByComponent(*othersBytes_);
-    if (!split) return false;
+    // Too many scans: the one-stream decode gives the picture up.
+    if (!split || split->scans > options_.maxScans) return false;
     std::uint64_t otherBytes = 0;
     for (const JpegByteRange& range : split->others) otherBytes += range.size;
-    if (otherBytes < kMinOtherScanBytes) return false;
+    if (automatic && otherBytes < options_.minOtherScanBytes) return false;
     first_ = std::make_unique<JpegRangeSource>(*firstBytes_, std::move(split->first));
     othersSource_ = std::make_unique<JpegRangeSource>(*othersBytes_, std::move(split->others));
     return true;
@@ -155,6 +175,7 @@ class SplitDecode {
     int status;
     do {
       status = jpeg_consume_input(cinfo);
+      if (cinfo->input_scan_number > self->options_.maxScans) return;
     } while (status != JPEG_REACHED_EOI && status != JPEG_SUSPENDED);
     self->othersRead_ = status == JPEG_REACHED_EOI;
   }
@@ -163,6 +184,7 @@ class SplitDecode {
   std::FILE* file_;
   const std::uint8_t* data_;
   std::size_t size_;
+  const JpegDecodeOptions& options_;
   std::unique_ptr<JpegBytes> firstBytes_;
   std::unique_ptr<JpegRangeSource> first_;
   std::unique_ptr<std::FILE, FileCloser> othersFile_;
@@ -178,7 +200,7 @@ class SplitDecode {
 
 struct DecodeState {
   JpegRowSink* sink;
-  std::uint64_t maxPixels;
+  const JpegDecodeOptions* options;
   std::vector<std::uint8_t>* row;     // what libjpeg writes
   std::vector<std::uint8_t>* output;  // BGR rows converted from CMYK
   SplitDecode* split;
@@ -248,7 +270,7 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
 
   const std::uint64_t pixels =
       static_cast<std::uint64_t>(cinfo->image_width) * cinfo->image_height;
-  if (pixels == 0 || pixels > state->maxPixels) {
+  if (pixels == 0 || pixels > state->options->maxPixels) {
     state->result = JpegResult::TooLarge;
     return;
   }
@@ -267,6 +289,7 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
 
   SplitDecode* split = state->split;
   if (split != nullptr && split->Prepare(*cinfo)) {
+    if (state->options->wasSplit != nullptr) *state->options->wasSplit = true;
     // The same picture again, through the first half of its scans.
     jpeg_abort_decompress(cinfo);
     split->AttachFirst(cinfo);
@@ -282,6 +305,10 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
     int status;
     do {
       status = jpeg_consume_input(cinfo);
+      if (cinfo->input_scan_number > state->options->maxScans) {
+        state->result = JpegResult::NotDecodable;
+        return;
+      }
       // The DC scans touch every component: the other decoder must be done with them first.
       if (!othersDone && (status == JPEG_REACHED_EOI || (status == JPEG_REACHED_SOS && cinfo->Ss == 0))) {
         if (!split->FinishOthers()) {
@@ -322,16 +349,19 @@ JpegResult RunProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, FILE* 
 }
 
 JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* data, std::size_t size,
-                      JpegRowSink& sink, std::uint64_t maxPixels) {
+                      JpegRowSink& sink, const JpegDecodeOptions& options) {
+  if (options.wasSplit != nullptr) *options.wasSplit = false;
   std::vector<std::uint8_t> row;
   std::vector<std::uint8_t> output;
-  SplitDecode split(path, file, data, size);
-  DecodeState state{&sink, maxPixels, &row, &output, &split, JpegResult::NotDecodable};
+  SplitDecode split(path, file, data, size, options);
+  DecodeState state{&sink, &options, &row, &output, &split, JpegResult::NotDecodable};
 
   jpeg_decompress_struct cinfo;
   ErrorManager err;
   InitErrors(&cinfo, &err);
   jpeg_create_decompress(&cinfo);
+  ScanLimit scanLimit;
+  InitScanLimit(&cinfo, &scanLimit, options.maxScans);
   const JpegResult result = RunProtected(&cinfo, &err, file, data, size, &state);
   // The other decoder writes into this decoder's arrays until it ends.
   split.FinishOthers();
@@ -367,15 +397,28 @@ int LargestScaleDenominator(int width, int height, int wantedWidth, int wantedHe
 }
 
 JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink, std::uint64_t maxPixels) {
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return JpegResult::CannotOpen;
-  return DecodeFrom(&path, file.get(), nullptr, 0, sink, maxPixels);
+  JpegDecodeOptions options;
+  options.maxPixels = maxPixels;
+  return DecodeJpegFile(path, sink, options);
 }
 
 JpegResult DecodeJpegMemory(const std::uint8_t* data, std::size_t size, JpegRowSink& sink,
                             std::uint64_t maxPixels) {
+  JpegDecodeOptions options;
+  options.maxPixels = maxPixels;
+  return DecodeJpegMemory(data, size, sink, options);
+}
+
+JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink, const JpegDecodeOptions& options) {
+  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return JpegResult::CannotOpen;
+  return DecodeFrom(&path, file.get(), nullptr, 0, sink, options);
+}
+
+JpegResult DecodeJpegMemory(const std::uint8_t* data, std::size_t size, JpegRowSink& sink,
+                            const JpegDecodeOptions& options) {
   if (size == 0) return JpegResult::NotDecodable;
-  return DecodeFrom(nullptr, nullptr, data, size, sink, maxPixels);
+  return DecodeFrom(nullptr, nullptr, data, size, sink, options);
 }
 
 }  // namespace lumivane

@@ -46,6 +46,15 @@ class Win32Key : public RegistryKey {
                           sizeof value) == ERROR_SUCCESS;
   }
 
+  std::optional<std::uint32_t> ValueCount() override {
+    DWORD values = 0;
+    if (RegQueryInfoKeyA(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                         nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+      return std::nullopt;
+    }
+    return values;
+  }
+
  private:
   HKEY key_;
 };

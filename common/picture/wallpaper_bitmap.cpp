@@ -1,32 +1,25 @@
 #include "wallpaper_bitmap.h"
 
-#include <chrono>
 #include <cstdio>
-#include <random>
 
 #include "bmp_writer.h"
 #include "file_replace.h"
 #include "jpeg_decoder.h"
 #include "store_layout.h"
+#include "temporary_file.h"
 
 namespace lumivane {
 
-namespace {
-
-std::string TemporaryNameBeside(const std::string& path) {
-  std::random_device random;
-  const auto now = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
-  return path + "." + std::to_string(random() ^ (now & 0xFFFFFFFFu)) + ".tmp";
-}
-
-}  // namespace
-
 std::string WallpaperBitmapPath(const std::string& windowsDirectory) {
+  if (windowsDirectory.empty()) return {};
   return windowsDirectory + "\\" + store::kWallpaperBitmapFile;
 }
 
 bool SaveJpegAsBitmap(const std::string& picturePath, const std::string& bitmapPath) {
+  // A bitmap needs a folder: "\Lumivane.bmp" (the Windows directory unknown) would land on the
+  // current drive, a bare name in the current folder.
+  if (SplitPath(bitmapPath).folder.empty()) return false;
+  RemoveLeftoverTemporaries(bitmapPath);
   const std::string temporary = TemporaryNameBeside(bitmapPath);
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (file == nullptr) return false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "registry_backend.h"
@@ -30,6 +31,12 @@ class TScrRegistry {
   void ScrWriteInteger(const std::string& name, std::int32_t number);
   void WriteString(const std::string& name, const std::string& text);
   void WriteInteger(const std::string& name, std::int32_t number);
+
+  // The stored text (REG_SZ or REG_EXPAND_SZ) as ScrReadString reads it; nothing, and nothing
+  // stored, when the value is missing or not a text.
+  std::optional<std::string> ReadStringIfPresent(const std::string& name);
+  // How many values the key holds; nothing when the key cannot be opened or not be asked.
+  std::optional<std::uint32_t> ValueCount();
 
  private:
   RegistryKey* Key();

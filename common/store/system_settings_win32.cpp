@@ -73,6 +73,32 @@ std::string SystemSettingsWin32::ShortDateFormat() {
   return n > 0 ? std::string(buffer) : std::string();
 }
 
+namespace {
+
+// One name of the user's locale; empty when the locale has none.
+std::string LocaleText(LCTYPE type) {
+  char buffer[80] = {};
+  const int n = GetLocaleInfoA(LOCALE_USER_DEFAULT, type, buffer, sizeof buffer);
+  return n > 0 ? std::string(buffer) : std::string();
+}
+
+}  // namespace
+
+DateNames SystemSettingsWin32::ShortDateNames() {
+  DateNames names;
+  for (LCTYPE i = 0; i < 12; ++i) {
+    names.months[i] = LocaleText(LOCALE_SMONTHNAME1 + i);
+    names.abbreviatedMonths[i] = LocaleText(LOCALE_SABBREVMONTHNAME1 + i);
+    names.genitiveMonths[i] = LocaleText((LOCALE_SMONTHNAME1 + i) | LOCALE_RETURN_GENITIVE_NAMES);
+    names.abbreviatedGenitiveMonths[i] = LocaleText((LOCALE_SABBREVMONTHNAME1 + i) | LOCALE_RETURN_GENITIVE_NAMES);
+  }
+  for (LCTYPE i = 0; i < 7; ++i) {
+    names.days[i] = LocaleText(LOCALE_SDAYNAME1 + i);
+    names.abbreviatedDays[i] = LocaleText(LOCALE_SABBREVDAYNAME1 + i);
+  }
+  return names;
+}
+
 SystemSettings& CurrentSystemSettings() {
   static SystemSettingsWin32 settings;
   return settings;

@@ -19,6 +19,7 @@ class SystemSettingsWin32 : public SystemSettings {
   void SetScreenSaveTimeout(int seconds) override;
   void SetDeskWallpaper(const std::string& path) override;
   std::string ShortDateFormat() override;
+  DateNames ShortDateNames() override;
 };
 
 // The program's system settings.

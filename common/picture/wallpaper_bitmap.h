@@ -8,12 +8,15 @@
 
 namespace lumivane {
 
-// The Windows directory followed by "\Lumivane.bmp".
+// The Windows directory followed by "\Lumivane.bmp"; empty when the Windows directory is unknown
+// (empty), which no bitmap can be saved to.
 std::string WallpaperBitmapPath(const std::string& windowsDirectory);
 
 // Decodes the JPEG picture at its full size and saves it as a bitmap at bitmapPath. The new
 // bitmap is written beside the old one and takes its place only when complete: any failure
-// (missing or unreadable picture, not a JPEG, an unwritable folder) leaves the old bitmap whole.
+// (missing or unreadable picture, not a JPEG, an unwritable folder, a path without a folder)
+// leaves the old bitmap whole. Temporaries that killed writers left beside the bitmap are removed
+// first (temporary_file.h).
 bool SaveJpegAsBitmap(const std::string& picturePath, const std::string& bitmapPath);
 
 // Names the bitmap as the desktop wallpaper.

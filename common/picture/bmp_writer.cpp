@@ -26,8 +26,15 @@ BmpLayout BmpLayoutFor(const JpegFrame& frame) {
   BmpLayout layout{};
   layout.paletteBytes = frame.components == 1 ? 256 * 4 : 0;
   const std::uint64_t rowBytes = static_cast<std::uint64_t>(frame.width) * (frame.components == 1 ? 1 : 3);
-  layout.rowStride = static_cast<std::uint32_t>((rowBytes + 3) & ~std::uint64_t{3});
+  const std::uint64_t stride = (rowBytes + 3) & ~std::uint64_t{3};
   layout.pixelOffset = kFileHeader + kInfoHeader + layout.paletteBytes;
+  if (stride > UINT32_MAX) {
+    // A row beyond 4 GB: no bitmap can hold it, and its stride would not fit its field.
+    layout.rowStride = 0;
+    layout.fileSize = UINT64_MAX;
+    return layout;
+  }
+  layout.rowStride = static_cast<std::uint32_t>(stride);
   layout.fileSize = layout.pixelOffset + std::uint64_t{layout.rowStride} * static_cast<std::uint64_t>(frame.height);
   return layout;
 }

@@ -3,7 +3,9 @@
 // YCCK pictures converted to BGR. Every libjpeg error ends the decode cleanly; warnings (such as
 // a premature end of the data) keep what was decoded, the rest of the picture filled in by
 // libjpeg. A picture whose header announces more pixels than the budget is refused before any
-// pixel memory is allocated.
+// pixel memory is allocated, and one with more scans than the scan limit is given up (libjpeg
+// goes over every block of a progressive picture once per scan, so a small file with thousands
+// of empty scans would keep a decode busy for minutes).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,38 @@ namespace lumivane {
 // 100 million pixels (10000 x 10000, a 12000 x 8000 panorama): the decoder and a whole-picture
 // copy stay well inside a 32-bit program's 2 GB address space.
 inline constexpr std::uint64_t kMaxJpegPixels = 100'000'000;
+
+// Ordinary progressive pictures have about 10 scans (libjpeg's own progression 10 for colour, 6
+// for grey, 18 for four components); the most elaborate scan scripts of jpegtran stay far below
+// 100. With the pixel budget this bounds a decode to 100 passes over 100 million pixels at most.
+inline constexpr int kMaxJpegScans = 100;
+
+// When a big progressive picture is read in two halves side by side (see jpeg_decoder.cpp).
+enum class JpegSplit {
+  Auto,    // when it pays: enough bytes of other components' scans, two hardware threads
+  Force,   // whenever the picture splits cleanly, whatever its size and the machine
+  Forbid,  // never
+};
+
+// A second thread and decoder cost a few milliseconds, which only other components' scans of
+// about a megabyte or more win back (a 1920 x 1080 picture's hold a few hundred kilobytes; a
+// 3840 x 2160 photograph's two megabytes).
+inline constexpr std::uint64_t kMinOtherScanBytes = 1024 * 1024;
+// The second decoder's arrays take address space beside the first one's, so 32-bit programs
+// split only pictures that leave room for them.
+inline constexpr std::uint64_t kMaxSplitPixels = sizeof(void*) >= 8 ? kMaxJpegPixels : 40'000'000;
+
+// How a decode goes; the defaults are the programs' own.
+struct JpegDecodeOptions {
+  std::uint64_t maxPixels = kMaxJpegPixels;
+  int maxScans = kMaxJpegScans;
+  JpegSplit split = JpegSplit::Auto;
+  std::uint64_t minOtherScanBytes = kMinOtherScanBytes;  // Auto only
+  unsigned minHardwareThreads = 2;                       // Auto only
+  std::uint64_t maxSplitPixels = kMaxSplitPixels;        // Auto and Force
+  // When given, set to whether the picture was read in two halves.
+  bool* wasSplit = nullptr;
+};
 
 struct JpegFrame {
   int width = 0;
@@ -54,5 +88,8 @@ JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink,
                           std::uint64_t maxPixels = kMaxJpegPixels);
 JpegResult DecodeJpegMemory(const std::uint8_t* data, std::size_t size, JpegRowSink& sink,
                             std::uint64_t maxPixels = kMaxJpegPixels);
+JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink, const JpegDecodeOptions& options);
+JpegResult DecodeJpegMemory(const std::uint8_t* data, std::size_t size, JpegRowSink& sink,
+                            const JpegDecodeOptions& options);
 
 }  // namespace lumivane

@@ -25,6 +25,7 @@ class FakeSystemSettings : public SystemSettings {
   void SetScreenSaveTimeout(int seconds) override { screenSaveTimeout = seconds; }
   void SetDeskWallpaper(const std::string& path) override;
   std::string ShortDateFormat() override { return shortDateFormat; }
+  DateNames ShortDateNames() override { return dateNames; }
 
   // The profile value as stored, or nothing.
   std::optional<std::string> Profile(const std::string& file, const std::string& section,
@@ -36,6 +37,7 @@ class FakeSystemSettings : public SystemSettings {
   bool screenSaveActive = false;
   int screenSaveTimeout = 600;
   std::string shortDateFormat = "dd/MM/yyyy";
+  DateNames dateNames = EnglishDateNames();
   std::string deskWallpaper;
   int deskWallpaperCalls = 0;
   // Files that exist, each with its short path.

@@ -64,6 +64,11 @@ class MemoryKey : public RegistryKey {
     return true;
   }
 
+  std::optional<std::uint32_t> ValueCount() override {
+    if (node_->deleted) return std::nullopt;
+    return static_cast<std::uint32_t>(node_->values.size());
+  }
+
  private:
   std::shared_ptr<MemoryRegistry::Node> node_;
 };

@@ -22,6 +22,7 @@ struct JpegByteRange {
 struct JpegScanSplit {
   std::vector<JpegByteRange> first;   // the first component's AC scans, then the DC scans
   std::vector<JpegByteRange> others;  // the other components' AC scans
+  int scans = 0;                      // how many scans the picture has
 };
 
 // Splits only what it fully understands: a complete 8-bit progressive Huffman picture of two to
@@ -29,8 +30,11 @@ struct JpegScanSplit {
 // every component to full precision, ending at its end marker, and whose quantization tables
 // and DC Huffman tables are all set before its first scan (so that the DC scans read the same
 // tables at the end; each takes the restart interval it had along). Anything else (a baseline or arithmetic-coded picture, a
-// truncated file, an unknown marker, a progression libjpeg would warn about) gives nothing, and
-// the picture is decoded in one stream as it always is.
+// truncated file, an unknown marker, a progression libjpeg would warn about, an application
+// segment after the first scan) gives nothing, and the picture is decoded in one stream as it
+// always is. An application segment is refused after the first scan because libjpeg takes the
+// picture's colour space from the JFIF and Adobe segments before the first scan: the first half
+// starts with a later scan, and such a segment would come before it and change its colours.
 std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes);
 
 }  // namespace lumivane

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace lumivane {
 
 // Moves source over target, replacing target when it exists. False when that failed.
 bool ReplaceFileWith(const std::string& source, const std::string& target);
+
+// The names of the files in a folder (no folders, no "." or ".."); empty when it cannot be read.
+std::vector<std::string> FileNamesIn(const std::string& folder);
 
 }  // namespace lumivane

@@ -18,6 +18,8 @@ struct BmpLayout {
   std::uint64_t fileSize;
 };
 
+// The layout of a bitmap of the frame. A frame whose row would not fit 32 bits gets a stride of 0
+// and the largest file size, which no file can have.
 BmpLayout BmpLayoutFor(const JpegFrame& frame);
 
 // Writes the headers, then each row at its bottom-up place in the file, so that the picture is

@@ -1,0 +1,104 @@
+#include "wallpaper_bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "bmp_writer.h"
+#include "fake_system_settings.h"
+#include "temporary_file.h"
+#include "test_files.h"
+
+namespace lumivane {
+namespace {
+
+TEST(TemporaryFile, OnlyOurOwnTemporariesAreLeftovers) {
+  struct Case {
+    const char* file;
+    bool ours;
+  } const cases[] = {
+      {"Lumivane.bmp.123.tmp", true},   {"Lumivane.bmp.0.tmp", true},
+      {"LUMIVANE.BMP.42.TMP", true},    {"Lumivane.bmp.tmp", false},
+      {"Lumivane.bmp..tmp", false},     {"Lumivane.bmp.12a.tmp", false},
+      {"Lumivane.bmp.12.tmp.x", false}, {"Other.bmp.12.tmp", false},
+      {"Lumivane.bmp", false},          {"XLumivane.bmp.1.tmp", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsTemporaryOf(c.file, "Lumivane.bmp"), c.ours) << c.file;
+  EXPECT_TRUE(IsTemporaryOf(SplitPath(TemporaryNameBeside("C:\\w\\Lumivane.bmp")).name, "Lumivane.bmp"));
+}
+
+TEST(TemporaryFile, PathSplitsAtItsLastSeparator) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  } const cases[] = {{"C:\\windows\\Lumivane.bmp", "C:\\windows", "Lumivane.bmp"},
+                     {"/tmp/a/b.bmp", "/tmp/a", "b.bmp"},
+                     {"\\Lumivane.bmp", "", "Lumivane.bmp"},
+                     {"Lumivane.bmp", "", "Lumivane.bmp"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitPath(c.path).folder, c.folder) << c.path;
+    EXPECT_EQ(SplitPath(c.path).name, c.name) << c.path;
+  }
+}
+
+TEST(JpegToBitmap, LeftoversOfKilledWritesGoBeforeTheNextWrite) {
+  ScratchFolder folder;
+  const std::vector<std::string> leftovers{"Lumivane.bmp.123.tmp", "Lumivane.bmp.4000000000.tmp"};
+  const std::vector<std::string> foreign{"Lumivane.bmp.notes.tmp", "Lumivane.bmp.tmp", "Other.bmp.7.tmp"};
+  for (const auto& name : leftovers) std::ofstream(folder.File(name)) << "half a bitmap";
+  for (const auto& name : foreign) std::ofstream(folder.File(name)) << "someone else's";
+  const std::string bitmap = folder.File("Lumivane.bmp");
+  ASSERT_TRUE(SaveJpegAsBitmap(Fixture("grey.jpg"), bitmap));
+  std::vector<std::string> expected = foreign;
+  expected.push_back("Lumivane.bmp");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Names(), expected);
+  // A failed write cleans up as well, and leaves nothing of its own.
+  std::ofstream(folder.File("Lumivane.bmp.55.tmp")) << "half a bitmap";
+  EXPECT_FALSE(SaveJpegAsBitmap(Fixture("not_a_jpeg.jpg"), bitmap));
+  EXPECT_EQ(folder.Names(), expected);
+  EXPECT_EQ(ReadBmp(bitmap).bits, 8);
+}
+
+TEST(JpegToBitmap, PathWithoutAFolderIsAFailedWrite) {
+  // What an unknown Windows directory gives.
+  EXPECT_EQ(WallpaperBitmapPath(""), "");
+  FakeSystemSettings system;
+  for (const std::string& path : {std::string(), std::string("\\Lumivane.bmp"), std::string("Lumivane.bmp")}) {
+    EXPECT_FALSE(WriteWallpaperBitmap(system, Fixture("grey.jpg"), path)) << path;
+    EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  }
+  EXPECT_EQ(system.deskWallpaperCalls, 0);
+}
+
+// A row of more than 4 GB once had its stride cut to 32 bits: a width of 1,431,655,766 colour
+// pixels gave a stride of 4 bytes, a small file, and rows copied far beyond their buffer.
+TEST(BmpWriter, RowBeyond4GbIsNoBitmap) {
+  struct Case {
+    JpegFrame frame;
+    bool fits;
+  } const cases[] = {
+      {{1431655766, 2, 3}, false}, {{0x7FFFFFFF, 0x7FFFFFFF, 3}, false}, {{0x7FFFFFFF, 1, 1}, true},
+      {{65535, 65535, 3}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame.width);
+    const BmpLayout layout = BmpLayoutFor(c.frame);
+    if (c.fits) {
+      EXPECT_EQ(layout.rowStride % 4, 0u);
+      EXPECT_GE(layout.rowStride, static_cast<std::uint64_t>(c.frame.width) * static_cast<std::uint64_t>(c.frame.components));
+    } else {
+      EXPECT_EQ(layout.fileSize, UINT64_MAX);
+    }
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    BmpFileSink sink(file);
+    EXPECT_FALSE(sink.Begin(c.frame));  // all beyond 2 GB
+    std::fclose(file);
+  }
+}
+
+}  // namespace
+}  // namespace lumivane
