@@ -1,6 +1,7 @@
 #include "f_extras.h"
 
 #include "entries.h"
+#include "numbered_entries.h"
 #include "scr_registry.h"
 #include "store_layout.h"
 
@@ -19,10 +20,12 @@ void TExtras::ReadRegistry() {
   ShowCaptions = general.ScrReadInteger(store::kShowCaptions, 0) != 0;
   if (CurrentImageSet.empty()) return;
 
+  // Entries only while the key can hold them: a huge "count" neither hangs the saver nor
+  // floods the registry.
   TScrRegistry set(registry_, store::ImageSetKey(CurrentImageSet));
-  const int count = set.ScrReadInteger(store::kCount, 0);
-  for (int n = 1; n <= count; ++n) {
-    std::string entry = set.ScrReadString(store::EntryName(n), "");
+  const EntryBound bound = ReadEntryBound(set);
+  for (std::int32_t n = 1; n <= bound.toRead; ++n) {
+    std::string entry = ReadEntry(set, n, bound);
     if (SaverTakesEntry(entry)) EnabledEntries.push_back(std::move(entry));
   }
 }

@@ -240,6 +240,17 @@ TEST_P(SaverExtrasOnStore, EmptyOrMissingSetGivesNoEntries) {
   EXPECT_EQ(R().GetRaw(ImageSetKey("Nowhere"), "count")->data, DWordValue(0).data);
 }
 
+TEST_P(SaverExtrasOnStore, AHugeCountReadsOnlyTheEntriesTheSetHoldsAndStoresNothing) {
+  PutGeneral(R().Backend());
+  PutEntries(R().Backend(), ImageSetKey("Coasts"), {"A=a1", "B=b0", "C=c1"});
+  PutNumber(R().Backend(), ImageSetKey("Coasts"), "count", 2000000000);
+  TExtras extras(R().Backend());
+  extras.ReadRegistry();
+  EXPECT_EQ(extras.EnabledEntries, (Entries{"A=a1", "C=c1"}));
+  EXPECT_FALSE(R().GetRaw(ImageSetKey("Coasts"), "4"));
+  EXPECT_FALSE(R().GetRaw(ImageSetKey("Coasts"), "2000000000"));
+}
+
 TEST_P(SaverExtrasOnStore, WriteStoresTheSixValuesAndNothingElse) {
   PutGeneral(R().Backend());
   PutNumber(R().Backend(), store::kGeneralKey, "WallpaperDelay", 3);
