@@ -111,17 +111,7 @@ class SplitDecode {
         static_cast<std::uint64_t>(cinfo.image_width) * cinfo.image_height > options_.maxSplitPixels) {
       return false;
     }
-    // The split reads the file through a second handle of its own, which the other decoder then
-    // reads: the first decoder's file stays where it is, in case the picture is not split.
-    if (file_ != nullptr) {
-      othersFile_.reset(std::fopen(path_->c_str(), "rb"));
-      if (!othersFile_) return false;
-      othersBytes_ = std::make_unique<FileJpegBytes>(othersFile_.get());
-      firstBytes_ = std::make_unique<FileJpegBytes>(file_);
-    } else {
-      othersBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
-      firstBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
-    }
+    if (!OpenBytes()) return false;
     if (automatic && othersBytes_->Size() < options_.minOtherScanBytes) return false;
     std::optional<JpegScanSplit> split = SplitScansByComponent(*othersBytes_);
     // Too many scans: the one-stream decode gives the picture up.
@@ -131,6 +121,16 @@ class SplitDecode {
     if (automatic && otherBytes < options_.minOtherScanBytes) return false;
     first_ = std::make_unique<JpegRangeSource>(*firstBytes_, std::move(split->first));
     othersSource_ = std::make_unique<JpegRangeSource>(*othersBytes_, std::move(split->others));
+    return true;
+  }
+
+  // Whether the picture's DC scans can be read alone; then the first decoder's source for them is
+  // ready. Calls no libjpeg function that can fail.
+  bool PrepareDcOnly(const jpeg_decompress_struct& cinfo) {
+    if (!cinfo.progressive_mode || cinfo.num_components < 2 || !OpenBytes()) return false;
+    std::optional<JpegScanSplit> split = SplitScansByComponent(*othersBytes_);
+    if (!split || split->scans > options_.maxScans) return false;
+    first_ = std::make_unique<JpegRangeSource>(*firstBytes_, std::move(split->dcOnly));
     return true;
   }
 
@@ -154,6 +154,21 @@ class SplitDecode {
   }
 
  private:
+  // The split reads the file through a second handle of its own, which the other decoder then
+  // reads: the first decoder's file stays where it is, in case the picture is not split.
+  bool OpenBytes() {
+    if (file_ != nullptr) {
+      othersFile_.reset(std::fopen(path_->c_str(), "rb"));
+      if (!othersFile_) return false;
+      othersBytes_ = std::make_unique<FileJpegBytes>(othersFile_.get());
+      firstBytes_ = std::make_unique<FileJpegBytes>(file_);
+    } else {
+      othersBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
+      firstBytes_ = std::make_unique<MemoryJpegBytes>(data_, size_);
+    }
+    return true;
+  }
+
   static void ReadOthers(SplitDecode* self) { ReadOthersProtected(&self->others_, &self->othersErrors_, self); }
 
   // setjmp lives here, as in the first decoder's RunProtected.
@@ -263,6 +278,18 @@ bool ReadRows(jpeg_decompress_struct* cinfo, DecodeState* state, bool cmyk) {
   return true;
 }
 
+// At an eighth of the size, a component scaled by eight goes through libjpeg's 1 x 1 inverse DCT,
+// which reads its block's DC coefficient and nothing else (a component that is subsampled is
+// scaled less, and reads AC coefficients too). When every component is scaled by eight, a
+// progressive picture's AC scans change no pixel: its DC scans alone give the very same picture,
+// and they are a small part of its bytes.
+bool EveryComponentScaledByEight(const jpeg_decompress_struct& cinfo) {
+  for (int ci = 0; ci < cinfo.num_components; ++ci) {
+    if (cinfo.comp_info[ci].DCT_scaled_size != 1) return false;
+  }
+  return cinfo.num_components > 0;
+}
+
 // Everything between setjmp and a possible longjmp is plain data: no object with a destructor
 // lives in these frames.
 void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
@@ -288,7 +315,23 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
   }
 
   SplitDecode* split = state->split;
-  if (split != nullptr && split->Prepare(*cinfo)) {
+  if (denominator == 8 && state->options->split != JpegSplit::Forbid && EveryComponentScaledByEight(*cinfo) &&
+      split != nullptr && split->PrepareDcOnly(*cinfo)) {
+    if (state->options->wasDcOnly != nullptr) *state->options->wasDcOnly = true;
+    // The same picture again, through its DC scans alone.
+    jpeg_abort_decompress(cinfo);
+    split->AttachFirst(cinfo);
+    jpeg_read_header(cinfo, TRUE);
+    cmyk = SetOutput(cinfo, denominator);
+    // With no AC coefficients at all, libjpeg would smooth the DC values themselves, as for a
+    // picture of which only the first scan has arrived; here they are final.
+    cinfo->do_block_smoothing = FALSE;
+    jpeg_start_decompress(cinfo);
+    if (!ReadRows(cinfo, state, cmyk)) {
+      state->result = JpegResult::Refused;
+      return;
+    }
+  } else if (split != nullptr && split->Prepare(*cinfo)) {
     if (state->options->wasSplit != nullptr) *state->options->wasSplit = true;
     // The same picture again, through the first half of its scans.
     jpeg_abort_decompress(cinfo);
@@ -351,6 +394,7 @@ JpegResult RunProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, FILE* 
 JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* data, std::size_t size,
                       JpegRowSink& sink, const JpegDecodeOptions& options) {
   if (options.wasSplit != nullptr) *options.wasSplit = false;
+  if (options.wasDcOnly != nullptr) *options.wasDcOnly = false;
   std::vector<std::uint8_t> row;
   std::vector<std::uint8_t> output;
   SplitDecode split(path, file, data, size, options);

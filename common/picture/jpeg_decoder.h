@@ -27,7 +27,7 @@ inline constexpr int kMaxJpegScans = 100;
 enum class JpegSplit {
   Auto,    // when it pays: enough bytes of other components' scans, two hardware threads
   Force,   // whenever the picture splits cleanly, whatever its size and the machine
-  Forbid,  // never
+  Forbid,  // never; nor are any of its scans left out (see JpegDecodeOptions::wasDcOnly)
 };
 
 // A second thread and decoder cost a few milliseconds, which only other components' scans of
@@ -48,6 +48,8 @@ struct JpegDecodeOptions {
   std::uint64_t maxSplitPixels = kMaxSplitPixels;        // Auto and Force
   // When given, set to whether the picture was read in two halves.
   bool* wasSplit = nullptr;
+  // When given, set to whether only the picture's DC scans were read (see jpeg_decoder.cpp).
+  bool* wasDcOnly = nullptr;
 };
 
 struct JpegFrame {

@@ -113,6 +113,7 @@ std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes) {
   JpegScanSplit split;
   Add(split.first, 0, 2);
   Add(split.others, 0, 2);
+  Add(split.dcOnly, 0, 2);
 
   int components = 0;
   std::array<int, 4> ids{};
@@ -130,9 +131,13 @@ std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes) {
 
     if (code == kEOI) {
       if (!progression || !progression->Complete()) return std::nullopt;
-      for (const JpegByteRange& scan : dcScans) Add(split.first, scan.offset, scan.offset + scan.size);
+      for (const JpegByteRange& scan : dcScans) {
+        Add(split.first, scan.offset, scan.offset + scan.size);
+        Add(split.dcOnly, scan.offset, scan.offset + scan.size);
+      }
       Add(split.first, start, in.Position());
       Add(split.others, start, in.Position());
+      Add(split.dcOnly, start, in.Position());
       return split;
     }
 
@@ -246,6 +251,7 @@ std::optional<JpegScanSplit> SplitScansByComponent(JpegBytes& bytes) {
     in.MoveTo(segmentEnd);
     Add(split.first, start, segmentEnd);
     Add(split.others, start, segmentEnd);
+    Add(split.dcOnly, start, segmentEnd);
   }
 }
 

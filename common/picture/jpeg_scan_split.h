@@ -22,6 +22,9 @@ struct JpegByteRange {
 struct JpegScanSplit {
   std::vector<JpegByteRange> first;   // the first component's AC scans, then the DC scans
   std::vector<JpegByteRange> others;  // the other components' AC scans
+  // No AC scan at all, the DC scans last: a JPEG of the DC coefficients alone, which is all that
+  // a decode at an eighth of the size reads of a component that it scales by eight.
+  std::vector<JpegByteRange> dcOnly;
   int scans = 0;                      // how many scans the picture has
 };
 

@@ -215,6 +215,45 @@ TEST(JpegToBitmap, FailureLeavesTheOldBitmapWholeAndNoLitter) {
 // Whether a picture is read in two halves is the options' choice; either way its pixels are
 // djpeg's. An application segment after the first scan (an Adobe segment that would turn the
 // first half's colours to RGB) keeps the picture whole.
+// At an eighth of its size a progressive picture whose components are all scaled by eight (no
+// chroma subsampled in both directions) is read from its DC scans alone: the pixels are djpeg's
+// all the same, from a file and from memory, with restart markers too. Other pictures are read
+// whole, and so is every picture when the options forbid leaving scans out.
+TEST(JpegDecoder, AnEighthOfAProgressivePictureIsReadFromItsDcScansWithDjpegsPixels) {
+  struct Case {
+    const char* picture;
+    bool dcOnly;
+  } const cases[] = {
+      {"photo_4k", true},           // 4:2:2
+      {"photo_4k_restart", true},   // 4:2:2, restart markers
+      {"photo_elephants", true},    // 4:4:4
+      {"photo_flower", false},      // 4:2:0: the chroma is scaled by four and reads AC coefficients
+      {"progressive_cmyk", false},  // subsampled likewise
+      {"progressive_grey", false},  // one component: read whole
+      {"colour", false},            // baseline
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const std::string reference = TopDownRows(ReadBmp(Fixture(std::string(c.picture) + ".eighth.ref.bmp")));
+    ASSERT_FALSE(reference.empty());
+    for (const JpegSplit split : {JpegSplit::Auto, JpegSplit::Forbid}) {
+      JpegDecodeOptions o;
+      o.split = split;
+      bool dcOnly = false;
+      o.wasDcOnly = &dcOnly;
+      RowsSink fromFile(8);
+      ASSERT_EQ(DecodeJpegFile(Fixture(std::string(c.picture) + ".jpg"), fromFile, o), JpegResult::Ok);
+      EXPECT_EQ(dcOnly, c.dcOnly && split == JpegSplit::Auto);
+      EXPECT_TRUE(fromFile.pixels == reference) << "pixels differ";
+      const std::string bytes = ReadWholeFile(Fixture(std::string(c.picture) + ".jpg"));
+      RowsSink fromMemory(8);
+      ASSERT_EQ(DecodeJpegMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), fromMemory, o),
+                JpegResult::Ok);
+      EXPECT_TRUE(fromMemory.pixels == reference) << "pixels differ";
+    }
+  }
+}
+
 TEST(JpegDecoder, SplitIsTheOptionsChoiceAndKeepsDjpegsPixels) {
   auto options = [](JpegSplit split, std::uint64_t minBytes = kMinOtherScanBytes, unsigned threads = 2,
                     std::uint64_t maxPixels = kMaxSplitPixels) {
