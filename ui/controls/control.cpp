@@ -35,7 +35,8 @@ bool Control::Create(CreateControlArgs args) {
   WindowArgs w;
   w.className = args.className;
   w.caption = args.text;
-  w.style = WS_CHILD | (args.visible ? WS_VISIBLE : 0) | args.style;
+  // Overlapping controls (a label reaching into another's area) paint only where they are on top.
+  w.style = WS_CHILD | WS_CLIPSIBLINGS | (args.visible ? WS_VISIBLE : 0) | args.style;
   w.exStyle = args.exStyle;
   w.left = TForm::Scaled(args.left);
   w.top = TForm::Scaled(args.top);
