@@ -6,6 +6,7 @@
 
 #include "about_form.h"
 #include "application.h"
+#include "dpi_awareness.h"
 #include "full_screen_pic_form.h"
 #include "main_form.h"
 #include "registry_win32.h"
@@ -15,6 +16,7 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace lumivane;
+  DeclareDpiAwareness(TDpiAwareness::System);
   HANDLE mutex = CreateMutexA(nullptr, TRUE, "LUMIVANE");
   if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
     CloseHandle(mutex);  // another copy runs: it is left alone

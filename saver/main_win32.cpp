@@ -2,10 +2,12 @@
 #include <windows.h>
 
 #include "application.h"
+#include "dpi_awareness.h"
 #include "f_ctrl.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using lumivane::Application;
+  lumivane::DeclareDpiAwareness(lumivane::TDpiAwareness::PerMonitor);
   try {
     Application.Initialize();
     Application.Title = "Lumivane Screensaver";
