@@ -10,25 +10,7 @@
 #include "area_scaler.h"
 #include "fitting.h"
 #include "jpeg_decoder.h"
-
-namespace {
-
-class Surface : public lumivane::ScaledImageTarget {
- public:
-  bool Begin(int width, int height, int components) override {
-    stride_ = (static_cast<std::size_t>(width) * static_cast<std::size_t>(components) + 3) & ~std::size_t{3};
-    pixels_.assign(stride_ * static_cast<std::size_t>(height), 0);
-    return true;
-  }
-  std::uint8_t* Row(int y) override { return pixels_.data() + stride_ * static_cast<std::size_t>(y); }
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-
- private:
-  std::size_t stride_ = 0;
-  std::vector<std::uint8_t> pixels_;
-};
-
-}  // namespace
+#include "memory_surface.h"
 
 int main(int argc, char** argv) {
   using namespace lumivane;
@@ -43,7 +25,7 @@ int main(int argc, char** argv) {
   const int right = std::min(r.width, vw - r.left);
   const int bottom = std::min(r.height, vh - r.top);
   if (right <= left || bottom <= top) return 0;
-  Surface part;
+  MemorySurface part;
   CroppedImageTarget kept(left, top, right - left, bottom - top, part);
   AreaScaler scaler(r.width, r.height, kept);
   if (DecodeJpegFile(argv[1], scaler) != JpegResult::Ok) return 1;

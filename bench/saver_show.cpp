@@ -10,25 +10,8 @@
 
 #include "area_scaler.h"
 #include "jpeg_decoder.h"
+#include "memory_surface.h"
 #include "picture_layout.h"
-
-namespace {
-
-class Surface : public lumivane::ScaledImageTarget {
- public:
-  bool Begin(int width, int height, int components) override {
-    stride_ = (static_cast<std::size_t>(width) * static_cast<std::size_t>(components) + 3) & ~std::size_t{3};
-    pixels_.assign(stride_ * static_cast<std::size_t>(height), 0);
-    return true;
-  }
-  std::uint8_t* Row(int y) override { return pixels_.data() + stride_ * static_cast<std::size_t>(y); }
-
- private:
-  std::size_t stride_ = 0;
-  std::vector<std::uint8_t> pixels_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lumivane;
@@ -50,7 +33,7 @@ int main(int argc, char** argv) {
     size = PanBitmapSize(layout.kind, layout.fit, frame->width, frame->height, cw, ch, 1, 1);
     part = PanVisiblePart(layout.kind, size, layout.box, cw, ch);
   }
-  Surface surface;
+  MemorySurface surface;
   CroppedImageTarget kept(part.left, part.top, part.width, part.height, surface);
   AreaScaler scaler(size.width, size.height, kept);
   return DecodeJpegFile(argv[1], scaler) == JpegResult::Ok ? 0 : 1;

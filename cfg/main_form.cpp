@@ -93,9 +93,6 @@ void TMain::BuildWindow() {
   CreateForm(args);
   Menu.AttachedToWindow();
   // The menu bar can take a second row on a narrow screen: the client area is what counts.
-  RECT client{0, 0, Scaled(kClientWidth), Scaled(kClientHeight)};
-  AdjustWindowRectEx(&client, style, FALSE, 0);
-  SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   const int extra = Scaled(kClientHeight) - ClientHeight();
   if (extra != 0) SetWindowPos(Handle(), nullptr, 0, 0, width, height + extra, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Hints.Create(Handle());

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "resources.h"
+
 namespace lumivane {
 
 TBitmap::~TBitmap() { Clear(); }
@@ -52,8 +54,7 @@ bool TBitmap::SetSize(int width, int height, int bits) {
 }
 
 bool TBitmap::LoadFromResource(const char* name) {
-  HBITMAP loaded = static_cast<HBITMAP>(
-      LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  HBITMAP loaded = LoadBitmapResource(name);
   if (loaded == nullptr) return false;
   BITMAP info{};
   GetObjectA(loaded, sizeof info, &info);

@@ -55,6 +55,10 @@ void Window::Attach(HWND hwnd) {
   SetPropA(hwnd, kObjectProp, this);
 }
 
+void Window::AlsoAnswerFor(HWND other) {
+  if (other != nullptr) SetPropA(other, kObjectProp, this);
+}
+
 void Window::Detach() {
   if (hwnd_ == nullptr) return;
   RemovePropA(hwnd_, kObjectProp);

@@ -72,6 +72,9 @@ class Window {
   virtual bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // The window is going: the last message it gets.
   virtual void OnDestroyed() {}
+  // Another window's notifications are handed to this object too (a control's helper window,
+  // such as a tool bar's tooltips).
+  void AlsoAnswerFor(HWND other);
   // DefWindowProc for our own classes, the control's own procedure for a standard one.
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
 

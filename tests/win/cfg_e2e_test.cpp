@@ -7,6 +7,7 @@
 
 #include "registry_win32.h"
 #include "run_program.h"
+#include "system_values.h"
 #include "scr_registry.h"
 #include "store_fixture.h"
 #include "store_layout.h"
@@ -14,20 +15,6 @@
 
 namespace lumivane {
 namespace {
-
-std::string WindowsDirectory() {
-  char dir[MAX_PATH] = {};
-  GetWindowsDirectoryA(dir, MAX_PATH);
-  return dir;
-}
-
-// Another process's changes are read where the system keeps them: this process's own system
-// parameters may be cached.
-std::string Wallpaper() {
-  char value[MAX_PATH] = {};
-  GetProfileStringA("Desktop", "Wallpaper", "(None)", value, MAX_PATH);
-  return value;
-}
 
 std::string ScreenSaveActive() {
   char value[16] = {};
@@ -85,8 +72,7 @@ class ConfigurationProgram : public ::testing::Test {
     PutEntries(registry(), store::ImageSetKey("All Image Sets"), {"Tall=green_tall1", "Red=red1"});
   }
   void TearDown() override {
-    std::string buffer = oldWallpaper_;
-    SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
+    SetWallpaper(oldWallpaper_);
     SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, oldActive_, nullptr, SPIF_UPDATEINIFILE);
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
     DeleteFileA(bitmap_.c_str());

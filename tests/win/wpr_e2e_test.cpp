@@ -6,29 +6,13 @@
 
 #include "registry_win32.h"
 #include "run_program.h"
+#include "system_values.h"
 #include "store_fixture.h"
 #include "store_layout.h"
 #include "test_files.h"
 
 namespace lumivane {
 namespace {
-
-std::string WindowsDirectory() {
-  char dir[MAX_PATH] = {};
-  GetWindowsDirectoryA(dir, MAX_PATH);
-  return dir;
-}
-
-std::string Wallpaper() {
-  char value[MAX_PATH] = {};
-  GetProfileStringA("Desktop", "Wallpaper", "(None)", value, MAX_PATH);
-  return value;
-}
-
-void SetWallpaper(const std::string& path) {
-  std::string buffer = path;
-  SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
-}
 
 // The user's short date for today plus a number of days, as Windows itself writes it.
 std::string ShortDate(int daysFromToday) {

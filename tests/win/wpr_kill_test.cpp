@@ -11,6 +11,7 @@
 
 #include "registry_win32.h"
 #include "run_program.h"
+#include "system_values.h"
 #include "store_fixture.h"
 #include "store_layout.h"
 #include "temporary_file.h"
@@ -18,12 +19,6 @@
 
 namespace lumivane {
 namespace {
-
-std::string WindowsDirectory() {
-  char dir[MAX_PATH] = {};
-  GetWindowsDirectoryA(dir, MAX_PATH);
-  return dir;
-}
 
 int TemporariesBeside(const std::string& bitmap) {
   const PathParts parts = SplitPath(bitmap);

@@ -8,10 +8,6 @@
 
 namespace lumivane {
 
-namespace {
-const char* const kObjectProp = "Lumivane.Window";
-}
-
 bool TToolButton::Enabled() const {
   return SendMessageA(bar_.Handle(), TB_ISBUTTONENABLED, static_cast<WPARAM>(command_), 0) != 0;
 }
@@ -32,9 +28,7 @@ void TToolBar::Prepare(CreateControlArgs& args) {
 void TToolBar::Created() {
   SendMessageA(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   // The tooltips' requests for their texts reach the bar's owner through the tooltip window.
-  if (HWND tips = reinterpret_cast<HWND>(SendMessageA(Handle(), TB_GETTOOLTIPS, 0, 0))) {
-    SetPropA(tips, kObjectProp, this);
-  }
+  AlsoAnswerFor(reinterpret_cast<HWND>(SendMessageA(Handle(), TB_GETTOOLTIPS, 0, 0)));
 }
 
 void TToolBar::SetImages(const TImageList& images) {
