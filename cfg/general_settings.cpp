@@ -3,6 +3,7 @@
 #include "number_text.h"
 #include "scr_registry.h"
 #include "store_layout.h"
+#include "wallpaper_bitmap.h"
 
 namespace lumivane {
 
@@ -49,8 +50,8 @@ void TGeneralSettings::Save() {
     TScrRegistry desktop(registry_, store::kDesktopKey);
     desktop.ScrWriteString(store::kWallpaperStyle, StretchWallpaper ? "2" : "0");
   }
-  system_.SetDeskWallpaper(ShowWallpaper ? WindowsDir + store::kWallpaperBitmapFile
-                                         : std::string(store::kNoWallpaper));
+  // The bitmap in use: the user's own once the Windows directory could not take it.
+  system_.SetDeskWallpaper(ShowWallpaper ? WallpaperBitmapInUse(system_) : std::string(store::kNoWallpaper));
 
   // The system screen saver is named by its short path; when there is none (the file is missing,
   // or the system keeps no short names) the long path still names it.

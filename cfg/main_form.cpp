@@ -415,10 +415,7 @@ void TMain::ImageListMouseLeave() { StatusBar.SetPanelText(1, ""); }
 
 void TMain::ImageSetaswallpaperClick() {
   if (FCurrentPic.empty()) return;  // no picture on show
-  const std::string windows = system_.WindowsDirectory();
-  if (WriteWallpaperBitmap(system_, FSettings->Root + FCurrentPic, WallpaperBitmapPath(windows))) {
-    FSettings->ShowWallpaper = true;
-  }
+  if (!WriteWallpaperBitmap(system_, FSettings->Root + FCurrentPic).empty()) FSettings->ShowWallpaper = true;
 }
 
 void TMain::ReloadSettings() {

@@ -41,8 +41,6 @@ void RunWallpaperRotation(RegistryBackend& registry, SystemSettings& system, con
   const std::optional<int> period = WallpaperPeriodDays(general.ScrReadInteger(store::kWallpaperDelay, 0));
   if (!period) return;
 
-  const std::string windowsDirectory = system.WindowsDirectory();
-
   std::vector<std::string> eligible;
   if (!set.empty()) {
     TScrRegistry setKey(registry, store::ImageSetKey(set));
@@ -63,8 +61,7 @@ void RunWallpaperRotation(RegistryBackend& registry, SystemSettings& system, con
   if (next > static_cast<int>(eligible.size()) || next < 1) next = 1;
   general.ScrWriteInteger(store::kNextPicNo, next + 1);
   general.ScrWriteString(store::kLastWallpaperChange, FormatShortDate(today, format, names));
-  WriteWallpaperBitmap(system, eligible[static_cast<std::size_t>(next - 1)],
-                       WallpaperBitmapPath(windowsDirectory));
+  WriteWallpaperBitmap(system, eligible[static_cast<std::size_t>(next - 1)]);
 }
 
 }  // namespace lumivane

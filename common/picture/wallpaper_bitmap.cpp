@@ -4,6 +4,7 @@
 
 #include "bmp_writer.h"
 #include "file_replace.h"
+#include "folders.h"
 #include "jpeg_decoder.h"
 #include "store_layout.h"
 #include "temporary_file.h"
@@ -15,20 +16,36 @@ std::string WallpaperBitmapPath(const std::string& windowsDirectory) {
   return windowsDirectory + "\\" + store::kWallpaperBitmapFile;
 }
 
-bool SaveJpegAsBitmap(const std::string& picturePath, const std::string& bitmapPath) {
+std::string UserWallpaperBitmapPath(const std::string& localAppDataDirectory) {
+  if (localAppDataDirectory.empty()) return {};
+  return localAppDataDirectory + "\\Morvanta\\Lumivane\\" + store::kWallpaperBitmapFile;
+}
+
+std::string WallpaperBitmapInUse(SystemSettings& system) {
+  const std::string user = UserWallpaperBitmapPath(system.LocalAppDataDirectory());
+  if (!user.empty() && FileExists(user)) return user;
+  return WallpaperBitmapPath(system.WindowsDirectory());
+}
+
+BitmapSave SaveJpegAsBitmapAt(const std::string& picturePath, const std::string& bitmapPath) {
   // A bitmap needs a folder: "\Lumivane.bmp" (the Windows directory unknown) would land on the
   // current drive, a bare name in the current folder.
-  if (SplitPath(bitmapPath).folder.empty()) return false;
+  if (SplitPath(bitmapPath).folder.empty()) return BitmapSave::PlaceUnwritable;
   RemoveLeftoverTemporaries(bitmapPath);
   const std::string temporary = TemporaryNameBeside(bitmapPath);
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) return false;
+  if (file == nullptr) return BitmapSave::PlaceUnwritable;
   BmpFileSink sink(file);
   const bool decoded = DecodeJpegFile(picturePath, sink) == JpegResult::Ok;
   const bool closed = std::fclose(file) == 0;
-  if (decoded && closed && ReplaceFileWith(temporary, bitmapPath)) return true;
-  std::remove(temporary.c_str());
-  return false;
+  BitmapSave result = BitmapSave::PictureUnusable;
+  if (decoded) result = closed && ReplaceFileWith(temporary, bitmapPath) ? BitmapSave::Saved : BitmapSave::PlaceUnwritable;
+  if (result != BitmapSave::Saved) std::remove(temporary.c_str());
+  return result;
+}
+
+bool SaveJpegAsBitmap(const std::string& picturePath, const std::string& bitmapPath) {
+  return SaveJpegAsBitmapAt(picturePath, bitmapPath) == BitmapSave::Saved;
 }
 
 void ApplyWallpaperBitmap(SystemSettings& system, const std::string& bitmapPath) {
@@ -40,6 +57,26 @@ bool WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath
   if (!SaveJpegAsBitmap(picturePath, bitmapPath)) return false;
   ApplyWallpaperBitmap(system, bitmapPath);
   return true;
+}
+
+std::string WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath) {
+  const std::string user = UserWallpaperBitmapPath(system.LocalAppDataDirectory());
+  if (user.empty() || !FileExists(user)) {
+    const std::string windows = WallpaperBitmapPath(system.WindowsDirectory());
+    switch (SaveJpegAsBitmapAt(picturePath, windows)) {
+      case BitmapSave::Saved:
+        ApplyWallpaperBitmap(system, windows);
+        return windows;
+      case BitmapSave::PictureUnusable:
+        return {};
+      case BitmapSave::PlaceUnwritable:
+        break;
+    }
+  }
+  if (user.empty() || !MakeFolders(SplitPath(user).folder)) return {};
+  if (SaveJpegAsBitmapAt(picturePath, user) != BitmapSave::Saved) return {};
+  ApplyWallpaperBitmap(system, user);
+  return user;
 }
 
 }  // namespace lumivane

@@ -19,6 +19,7 @@ class FakeSystemSettings : public SystemSettings {
                                  const std::string& text, const std::string& file) override;
   std::optional<std::string> ShortPathName(const std::string& longPath) override;
   std::string WindowsDirectory() override { return windowsDirectory; }
+  std::string LocalAppDataDirectory() override { return localAppDataDirectory; }
   bool GetScreenSaveActive() override { return screenSaveActive; }
   void SetScreenSaveActive(bool active) override { screenSaveActive = active; }
   int GetScreenSaveTimeout() override { return screenSaveTimeout; }
@@ -34,6 +35,7 @@ class FakeSystemSettings : public SystemSettings {
                   const std::string& text);
 
   std::string windowsDirectory = "C:\\windows";
+  std::string localAppDataDirectory;  // none unless a test names a folder
   bool screenSaveActive = false;
   int screenSaveTimeout = 600;
   std::string shortDateFormat = "dd/MM/yyyy";

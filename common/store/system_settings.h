@@ -1,6 +1,6 @@
 // The system values the suite reads and changes: the profile files win.ini and system.ini, the
-// screen-saver and wallpaper system parameters, the Windows directory, short paths and the user's
-// short date format. SystemSettingsWin32 is the real one; FakeSystemSettings serves native tests.
+// screen-saver and wallpaper system parameters, the Windows directory, the user's local
+// application data folder, short paths and the user's short date format. SystemSettingsWin32 is the real one; FakeSystemSettings serves native tests.
 #pragma once
 
 #include <optional>
@@ -25,6 +25,9 @@ class SystemSettings {
   virtual std::optional<std::string> ShortPathName(const std::string& longPath) = 0;
   // GetWindowsDirectoryA (260 characters), without a trailing backslash.
   virtual std::string WindowsDirectory() = 0;
+  // The user's own folder for local application data (%LOCALAPPDATA%), without a trailing
+  // backslash; empty when the system names none.
+  virtual std::string LocalAppDataDirectory() = 0;
 
   // SystemParametersInfoA, always with SPIF_UPDATEINIFILE and no other flag.
   virtual bool GetScreenSaveActive() = 0;

@@ -1,6 +1,7 @@
 #include "system_settings_win32.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <vector>
 
@@ -38,6 +39,12 @@ std::string SystemSettingsWin32::WindowsDirectory() {
   const UINT n = GetWindowsDirectoryA(buffer, kPathBuffer);
   if (n == 0 || n >= kPathBuffer) return {};
   return std::string(buffer, n);
+}
+
+std::string SystemSettingsWin32::LocalAppDataDirectory() {
+  char buffer[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
+  return buffer;
 }
 
 bool SystemSettingsWin32::GetScreenSaveActive() {

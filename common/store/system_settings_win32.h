@@ -13,6 +13,7 @@ class SystemSettingsWin32 : public SystemSettings {
                                  const std::string& text, const std::string& file) override;
   std::optional<std::string> ShortPathName(const std::string& longPath) override;
   std::string WindowsDirectory() override;
+  std::string LocalAppDataDirectory() override;
   bool GetScreenSaveActive() override;
   void SetScreenSaveActive(bool active) override;
   int GetScreenSaveTimeout() override;

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "fake_system_settings.h"
 #include "memory_registry.h"
 #include "registry_contract.h"
 #include "store_fixture.h"
 #include "store_layout.h"
+#include "folders.h"
+#include "temporary_file.h"
+#include "test_files.h"
+#include "wallpaper_bitmap.h"
 
 namespace lumivane {
 namespace {
@@ -47,6 +53,25 @@ TEST_F(GeneralSettingsTest, LoadsTheStoreAndTheSystem) {
   // Missing values were stored with their defaults.
   EXPECT_EQ(General("ShowCaptions")->data, DWordValue(0).data);
   EXPECT_EQ(registry_.Get(store::kDesktopKey, "WallpaperStyle")->data, std::string(1, '\0'));
+}
+
+// Save names the bitmap in use: the Windows directory's, or the user's own once it exists (the
+// Windows directory could not take it).
+TEST_F(GeneralSettingsTest, SaveNamesTheWallpaperBitmapInUse) {
+  ScratchFolder folder;
+  system_.localAppDataDirectory = folder.File("local");
+  TGeneralSettings s(registry_, system_);
+  s.ShowWallpaper = true;
+  s.Save();
+  EXPECT_EQ(system_.deskWallpaper, "C:\\windows\\Lumivane.bmp");
+  const std::string user = UserWallpaperBitmapPath(system_.localAppDataDirectory);
+  ASSERT_TRUE(MakeFolders(SplitPath(user).folder));
+  std::ofstream(user) << "a bitmap";
+  s.Save();
+  EXPECT_EQ(system_.deskWallpaper, user);
+  s.ShowWallpaper = false;
+  s.Save();
+  EXPECT_EQ(system_.deskWallpaper, "(None)");
 }
 
 TEST_F(GeneralSettingsTest, WallpaperShownUnlessItsNameBeginsWithAParenthesis) {

@@ -7,6 +7,7 @@
 
 #include "bmp_writer.h"
 #include "fake_system_settings.h"
+#include "folders.h"
 #include "temporary_file.h"
 #include "test_files.h"
 
@@ -71,6 +72,54 @@ TEST(JpegToBitmap, PathWithoutAFolderIsAFailedWrite) {
     EXPECT_FALSE(std::filesystem::exists(path)) << path;
   }
   EXPECT_EQ(system.deskWallpaperCalls, 0);
+}
+
+// Where the bitmap goes: the Windows directory while it can be written and no bitmap of the
+// user's own is in use; otherwise the user's own place. The desktop names what was written.
+TEST(WallpaperPlace, WindowsDirectoryUnlessUnwritableOrTheUsersOwnIsInUse) {
+  enum Place { kNone, kWindows, kUser };
+  struct Case {
+    const char* name;
+    bool windowsWritable;
+    bool userBitmapBefore;
+    bool localAppData;
+    const char* picture;
+    Place written;
+  } const cases[] = {
+      {"writable Windows directory", true, false, true, "grey.jpg", kWindows},
+      {"unwritable Windows directory", false, false, true, "grey.jpg", kUser},
+      {"the user's own already in use", true, true, true, "grey.jpg", kUser},
+      {"a picture that is no JPEG goes nowhere", false, false, true, "not_a_jpeg.jpg", kNone},
+      {"unwritable and no user folder", false, false, false, "grey.jpg", kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    FakeSystemSettings system;
+    // A Windows directory below a folder that does not exist cannot take a file.
+    system.windowsDirectory = folder.File(c.windowsWritable ? "windows" : "missing/windows");
+    if (c.windowsWritable) std::filesystem::create_directories(system.windowsDirectory);
+    if (c.localAppData) system.localAppDataDirectory = folder.File("local");
+    const std::string windows = WallpaperBitmapPath(system.windowsDirectory);
+    const std::string user = UserWallpaperBitmapPath(system.localAppDataDirectory);
+    if (c.userBitmapBefore) {
+      ASSERT_TRUE(MakeFolders(SplitPath(user).folder));
+      ASSERT_TRUE(SaveJpegAsBitmap(Fixture("colour.jpg"), user));
+    }
+    const std::string expected = c.written == kWindows ? windows : c.written == kUser ? user : "";
+
+    EXPECT_EQ(WriteWallpaperBitmap(system, Fixture(c.picture)), expected);
+
+    EXPECT_EQ(system.deskWallpaper, expected);
+    EXPECT_EQ(system.deskWallpaperCalls, c.written == kNone ? 0 : 1);
+    if (c.written != kNone) EXPECT_EQ(ReadBmp(expected).bits, 8);  // grey.jpg, whole
+    if (c.written == kUser) EXPECT_FALSE(FileExists(windows));
+    if (c.written == kWindows) EXPECT_FALSE(FileExists(user));
+    EXPECT_EQ(WallpaperBitmapInUse(system), c.written == kUser || c.userBitmapBefore ? user : windows);
+  }
+  EXPECT_EQ(UserWallpaperBitmapPath("C:\\Users\\Ana\\AppData\\Local"),
+            "C:\\Users\\Ana\\AppData\\Local\\Morvanta\\Lumivane\\Lumivane.bmp");
+  EXPECT_EQ(UserWallpaperBitmapPath(""), "");
 }
 
 // A row of more than 4 GB once had its stride cut to 32 bits: a width of 1,431,655,766 colour

@@ -1,8 +1,11 @@
 // The built Lumivane_wpr.exe against Wine's real registry, win.ini, regional settings and
 // Windows directory.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "registry_win32.h"
 #include "run_program.h"
@@ -10,6 +13,7 @@
 #include "store_fixture.h"
 #include "store_layout.h"
 #include "test_files.h"
+#include "unwritable_folder.h"
 
 namespace lumivane {
 namespace {
@@ -29,6 +33,13 @@ std::string ShortDate(int daysFromToday) {
   return text;
 }
 
+// The user's own place of the wallpaper bitmap, for when the Windows directory cannot take it.
+std::string UserBitmap() {
+  char dir[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, dir);
+  return std::string(dir) + "\\Morvanta\\Lumivane\\Lumivane.bmp";
+}
+
 class WallpaperChanger : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,6 +49,7 @@ class WallpaperChanger : public ::testing::Test {
     oldWallpaper_ = Wallpaper();
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
     DeleteFileA(bitmap_.c_str());
+    DeleteFileA(UserBitmap().c_str());
     SetFormat("dd.MM.yyyy");
     SetWallpaper("C:\\users\\Public\\photo.bmp");
     PutText(CurrentUserRegistry(), store::kGeneralKey, "Root", FixtureRoot());
@@ -49,6 +61,7 @@ class WallpaperChanger : public ::testing::Test {
     SetWallpaper(oldWallpaper_);
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
     DeleteFileA(bitmap_.c_str());
+    DeleteFileA(UserBitmap().c_str());
   }
 
   static void SetFormat(const char* format) {
@@ -75,8 +88,9 @@ class WallpaperChanger : public ::testing::Test {
     return run;
   }
   // Which fixture the wallpaper bitmap shows.
-  std::string Shown() const {
-    const Bitmap b = ReadBmp(bitmap_);
+  std::string Shown() const { return ShownIn(bitmap_); }
+  static std::string ShownIn(const std::string& path) {
+    const Bitmap b = ReadBmp(path);
     for (const char* name : {"colour", "grey", "odd_width"}) {
       const Bitmap reference = ReadBmp(Fixture(std::string(name) + ".ref.bmp"));
       if (b.width == reference.width && b.bits == reference.bits && b.pixels == reference.pixels) return name;
@@ -113,6 +127,37 @@ TEST_F(WallpaperChanger, RotatesThroughTheEligiblePicturesAndWrapsAround) {
   EXPECT_EQ(info.bmWidth, 227);
   EXPECT_EQ(info.bmHeight, 149);
   DeleteObject(image);
+}
+
+// Under User Account Control a program without elevation cannot write into the Windows directory:
+// the bitmap then goes to the user's own place, whole, and the desktop names it there; the next
+// change follows it there.
+TEST_F(WallpaperChanger, UnwritableWindowsDirectoryPutsTheBitmapInTheUsersOwnPlace) {
+  {
+    UnwritableFolder windows(WindowsDirectory(), "Lumivane.bmp");
+    ASSERT_TRUE(windows.Held());
+    if (!windows.Immutable()) std::printf("note: the Windows directory could not be made immutable; failure injected\n");
+    const char* const expected[] = {"colour", "grey"};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      Run();
+      EXPECT_EQ(ShownIn(UserBitmap()), expected[i]);
+      EXPECT_EQ(Wallpaper(), UserBitmap());
+      EXPECT_EQ(Shown(), "none");  // nothing in the Windows directory
+    }
+    // Nothing half-written beside it.
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((UserBitmap() + ".*.tmp").c_str(), &found);
+    EXPECT_EQ(find, INVALID_HANDLE_VALUE);
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+  }
+  // Once the user's own bitmap is in use, it stays the one, also where the Windows directory
+  // could be written again (an elevated run).
+  ASSERT_TRUE(CanMakeFileIn(WindowsDirectory()));
+  Run();
+  EXPECT_EQ(ShownIn(UserBitmap()), "odd_width");
+  EXPECT_EQ(Wallpaper(), UserBitmap());
+  EXPECT_EQ(GetFileAttributesA(bitmap_.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(WallpaperChanger, WaitsForThePeriodInTheUsersDateFormat) {
