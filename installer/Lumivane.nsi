@@ -1,19 +1,28 @@
 ; The installer of Lumivane, made by the build (installer/CMakeLists.txt):
-;   makensis -NOCD -DVERSION=0.1 -DVERSION4=0.1.0.0 -DARCH=x64|x86 -DSCR=... -DWPR=... -DCFG=...
-;            -DCHM=... -DSAMPLES=<sample sets folder> -DOUTFILE=... installer/Lumivane.nsi
+;   makensis -NOCD -DVERSION=0.1 -DVERSION4=0.1.0.0 -DVERSION_COMMAS=0,1,0,0 -DARCH=x64|x86
+;            -DSCR=... -DWPR=... -DCFG=... -DUSER=... -DCHM=... -DICON=...
+;            -DSAMPLES=<sample sets folder> -DOUTFILE=... installer/Lumivane.nsi
 ; It puts Lumivane.scr into the Windows directory, the configuration program, the wallpaper changer,
-; the help file and the sample image sets into the chosen folder (Program Files\Morvanta\Lumivane),
-; seeds the installing user's settings store with "Root", the catalogue and "Virgin" 1, starts the
-; wallpaper changer at each logon, and adds Start-menu shortcuts and an uninstall entry.
-; Silent: Setup.exe /S [/D=FOLDER]; Uninstall.exe /S.
+; the account step Lumivane_user.exe, the help file and the sample image sets into the chosen
+; folder (Program Files\Morvanta\Lumivane), and adds Start-menu shortcuts for all users and an
+; uninstall entry. Silent: Setup.exe /S [/D=FOLDER]; Uninstall.exe /S.
 ;
-; A reinstall keeps the user's catalogue: the catalogue key and each set's key are written only
-; while they hold no entries (so the user's ticks and order stay), "CurrentImageSet" only while
-; it is empty and "Virgin" only while it is missing. "Root" always names this install's pictures.
+; Every account gets the suite: the installer registers Lumivane_user.exe with Active Setup, so
+; that Windows runs it once in each account at its next logon and again after each upgrade; it
+; runs it for the installing account at once. The step seeds the account's settings store and
+; keeps the user's catalogue (Lumivane_user.nsi). The wallpaper changer starts at the logon of
+; every account (the machine's Run key).
 ;
-; The uninstaller removes what the installer wrote, the suite's settings key, the wallpaper bitmap
-; Lumivane.bmp and, when system.ini names our screen saver, that choice (the screen saver is then
-; switched off). It leaves whatever else the user put beside them.
+; One installation at a time: the installer remembers its folder in the uninstall entry; an
+; upgrade or a reinstall goes there. A request for another folder, or an installation of the other
+; kind (x86 beside x64), is refused with a message that says what to do.
+;
+; The uninstaller removes what the installer wrote, the uninstalling user's settings store and
+; wallpaper bitmaps (in the Windows directory and in the user's own folder), puts back the
+; wallpaper that the user had before the suite when the desktop shows the suite's bitmap (or
+; clears it when none was recorded), and, when system.ini names our screen saver, that choice (the
+; screen saver is then switched off). It leaves whatever else the user put beside them. Other
+; accounts keep their stores: the uninstaller cannot reach them.
 
 !if "${ARCH}" == "x64"
   Target amd64-unicode
@@ -24,27 +33,42 @@
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include WinVer.nsh
+!include x64.nsh
 
 !define STORE "Software\Morvanta\Lumivane"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define ACTIVE_SETUP "Software\Microsoft\Active Setup\Installed Components\{AC3F99A9-01E1-40A8-A78E-1793B051F16F}"
+!define DESKTOP "Control Panel\Desktop"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumivane"
 !define MENU_FOLDER "$SMPROGRAMS\Lumivane"
 !define SPI_SETSCREENSAVEACTIVE 17
+!define SPI_SETDESKWALLPAPER 20
 !define SPIF_UPDATEINIFILE 1
+!define SPIF_SENDCHANGE 2
+!define WC_NO_BEST_FIT_CHARS 0x400
 
 Name "Lumivane"
 Caption "Lumivane ${VERSION} Setup"
 UninstallCaption "Lumivane ${VERSION} Uninstall"
+; The pages add nothing to the window's title (the default would leave a trailing blank).
+SubCaption 0 ""
+SubCaption 1 ""
+SubCaption 2 ""
+SubCaption 3 ""
+SubCaption 4 ""
 BrandingText "Lumivane ${VERSION}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 !if "${ARCH}" == "x64"
-  InstallDir "$PROGRAMFILES64\Morvanta\Lumivane"
+  !define DEFAULT_FOLDER "$PROGRAMFILES64\Morvanta\Lumivane"
 !else
-  InstallDir "$PROGRAMFILES\Morvanta\Lumivane"
+  !define DEFAULT_FOLDER "$PROGRAMFILES\Morvanta\Lumivane"
 !endif
+InstallDir "${DEFAULT_FOLDER}"
+
 
 VIProductVersion ${VERSION4}
 VIFileVersion ${VERSION4}
@@ -55,10 +79,15 @@ VIAddVersionKey FileVersion "${VERSION}"
 VIAddVersionKey ProductVersion "${VERSION}"
 VIAddVersionKey LegalCopyright "Copyright (C) Morvanta"
 
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Lumivane_cfg.exe"
+!define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start Lumivane Configuration"
+!define MUI_FINISHPAGE_RUN_FUNCTION LumivaneStartForTheSignedInUser
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_CUSTOMFUNCTION_PRE LumivaneDirectoryPre
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE LumivaneDirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -70,16 +99,107 @@ VIAddVersionKey LegalCopyright "Copyright (C) Morvanta"
 !include "${SAMPLES}/sample_sets.nsh"
 
 !macro LumivaneViews
-  ; The uninstall entry belongs to the registry view of the programs' kind; the user's
-  ; settings and shortcuts are the installing user's.
+  ; The uninstall entry, the Run entry and the Active Setup entry belong to the registry view of
+  ; the programs' kind; the shortcuts are for all users.
   !if "${ARCH}" == "x64"
     SetRegView 64
   !endif
-  SetShellVarContext current
+  SetShellVarContext all
 !macroend
+
+!if "${ARCH}" == "x64"
+  !define OTHER_VIEW 32
+  !define OTHER_KIND "32-bit (x86)"
+!else
+  !define OTHER_VIEW 64
+  !define OTHER_KIND "64-bit (x64)"
+!endif
+
+Var Installed  ; the folder of the installation of this kind, or empty
 
 Function .onInit
   !insertmacro LumivaneViews
+  ; An installation of the other kind: one saver and one store cannot serve two.
+  !if "${ARCH}" == "x86"
+    ${If} ${RunningX64}
+  !endif
+      SetRegView ${OTHER_VIEW}
+      ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+      !insertmacro LumivaneViews
+      ${If} $0 != ""
+      ${AndIf} ${FileExists} "$0\Uninstall.exe"
+        MessageBox MB_OK|MB_ICONSTOP "The ${OTHER_KIND} Lumivane is installed in $\"$0$\".$\r$\n$\r$\nUninstall it first (its Uninstall.exe, or Apps in the Settings), then run this installer again." /SD IDOK
+        SetErrorLevel 3
+        Quit
+      ${EndIf}
+  !if "${ARCH}" == "x86"
+    ${EndIf}
+  !endif
+
+  ; An installation of this kind: an upgrade or a reinstall goes into its folder.
+  ReadRegStr $Installed HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${IfNot} ${FileExists} "$Installed\Uninstall.exe"
+    StrCpy $Installed ""
+  ${EndIf}
+  ; A folder other than the default was asked for (/D=, which NSIS takes off the command line).
+  ${If} $Installed != ""
+    ${If} $INSTDIR != "${DEFAULT_FOLDER}"
+    ${AndIf} $INSTDIR != $Installed
+      MessageBox MB_OK|MB_ICONSTOP "Lumivane is installed in $\"$Installed$\". An upgrade goes into the same folder.$\r$\n$\r$\nTo install it elsewhere, uninstall it first." /SD IDOK
+      SetErrorLevel 4
+      Quit
+    ${EndIf}
+    StrCpy $INSTDIR $Installed
+  ${EndIf}
+
+  ${If} ${Silent}
+    Call LumivaneCheckFolder
+  ${EndIf}
+FunctionEnd
+
+; The folder must be one that the programs can name: on Windows 10 version 1903 and later they
+; speak UTF-8 (their manifests), before that the system's ANSI code page.
+Function LumivaneFolderFits
+  StrCpy $0 1
+  System::Call 'kernel32::GetACP() i .r3'
+  ${IfNot} ${AtLeastBuild} 18362
+  ${AndIf} $3 != 65001
+    System::Call 'kernel32::WideCharToMultiByte(i 0, i ${WC_NO_BEST_FIT_CHARS}, w "$INSTDIR", i -1, p 0, i 0, p 0, *i 0 r1) i .r2'
+    ${If} $2 = 0
+    ${OrIf} $1 != 0
+      StrCpy $0 0
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+Function LumivaneCheckFolder
+  Call LumivaneFolderFits
+  ${If} $0 = 0
+    MessageBox MB_OK|MB_ICONSTOP "The folder $\"$INSTDIR$\" has characters that this version of Windows cannot give to the programs.$\r$\n$\r$\nChoose a folder whose name uses only the characters of the system's language." /SD IDOK
+    SetErrorLevel 5
+    Quit
+  ${EndIf}
+FunctionEnd
+
+Function LumivaneDirectoryPre
+  ; An upgrade keeps its folder.
+  ${If} $Installed != ""
+    Abort
+  ${EndIf}
+FunctionEnd
+
+Function LumivaneDirectoryLeave
+  Call LumivaneFolderFits
+  ${If} $0 = 0
+    MessageBox MB_OK|MB_ICONEXCLAMATION "The folder $\"$INSTDIR$\" has characters that this version of Windows cannot give to the programs. Choose a folder whose name uses only the characters of the system's language."
+    Abort
+  ${EndIf}
+FunctionEnd
+
+; The finish page's start: through the desktop's shell, so that the account step and then the
+; configuration program run as the signed-in user and without elevation, not as the installer.
+Function LumivaneStartForTheSignedInUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\Lumivane_user.exe"'
 FunctionEnd
 
 Function un.onInit
@@ -92,23 +212,32 @@ Section "Lumivane"
   SetOutPath "$INSTDIR"
   File "/oname=Lumivane_cfg.exe" "${CFG}"
   File "/oname=Lumivane_wpr.exe" "${WPR}"
+  File "/oname=Lumivane_user.exe" "${USER}"
   File "/oname=Lumivane.chm" "${CHM}"
   !insertmacro LumivaneInstallImages
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
-  ; The settings store of the installing user.
-  WriteRegStr HKCU "${STORE}\General" "Root" "$INSTDIR\Images\"
-  ClearErrors
-  ReadRegDWORD $0 HKCU "${STORE}\General" "Virgin"
-  ${If} ${Errors}
-    WriteRegDWORD HKCU "${STORE}\General" "Virgin" 1
-  ${EndIf}
-  !insertmacro LumivaneWriteCatalogue
+  ; Every account's step, run by Windows at each account's next logon and again when the version
+  ; changes; the installing account's at once.
+  WriteRegStr HKLM "${ACTIVE_SETUP}" "" "Lumivane"
+  WriteRegStr HKLM "${ACTIVE_SETUP}" "ComponentID" "Lumivane"
+  WriteRegStr HKLM "${ACTIVE_SETUP}" "StubPath" '"$INSTDIR\Lumivane_user.exe" /logon'
+  WriteRegStr HKLM "${ACTIVE_SETUP}" "Version" "${VERSION_COMMAS}"
+  WriteRegDWORD HKLM "${ACTIVE_SETUP}" "IsInstalled" 1
+  ExecWait '"$INSTDIR\Lumivane_user.exe" /logon'
 
-  ; The wallpaper changer runs at every logon of the user.
-  WriteRegStr HKCU "${RUN_KEY}" "Lumivane" '"$INSTDIR\Lumivane_wpr.exe"'
+  ; The wallpaper changer runs at every logon of every account (an earlier version started it for
+  ; the installing user alone).
+  WriteRegStr HKLM "${RUN_KEY}" "Lumivane" '"$INSTDIR\Lumivane_wpr.exe"'
+  DeleteRegValue HKCU "${RUN_KEY}" "Lumivane"
 
+  ; An earlier version's shortcuts were the installing user's.
+  SetShellVarContext current
+  Delete "${MENU_FOLDER}\Lumivane Configuration.lnk"
+  Delete "${MENU_FOLDER}\Uninstall Lumivane.lnk"
+  RMDir "${MENU_FOLDER}"
+  SetShellVarContext all
   CreateDirectory "${MENU_FOLDER}"
   CreateShortcut "${MENU_FOLDER}\Lumivane Configuration.lnk" "$INSTDIR\Lumivane_cfg.exe"
   CreateShortcut "${MENU_FOLDER}\Uninstall Lumivane.lnk" "$INSTDIR\Uninstall.exe"
@@ -130,6 +259,22 @@ Section "Lumivane"
 SectionEnd
 
 Section "Uninstall"
+  ; The desktop, when it shows the suite's bitmap: the user's wallpaper from before the suite, or
+  ; none (its colour) when none was recorded.
+  SetShellVarContext current
+  StrCpy $4 "$LOCALAPPDATA\Morvanta\Lumivane"
+  SetShellVarContext all
+  ReadRegStr $0 HKCU "${DESKTOP}" "Wallpaper"
+  ${If} $0 == "$WINDIR\Lumivane.bmp"
+  ${OrIf} $0 == "$4\Lumivane.bmp"
+    ReadRegStr $1 HKCU "${STORE}\Installation" "Wallpaper"
+    ReadRegStr $2 HKCU "${STORE}\Installation" "WallpaperStyle"
+    ${If} $2 != ""
+      WriteRegStr HKCU "${DESKTOP}" "WallpaperStyle" $2
+    ${EndIf}
+    System::Call 'user32::SystemParametersInfo(i ${SPI_SETDESKWALLPAPER}, i 0, t r1, i ${SPIF_UPDATEINIFILE}|${SPIF_SENDCHANGE}) i'
+  ${EndIf}
+
   ; The system's screen saver, when it is ours: system.ini [boot] "SCRNSAVE.EXE" names
   ; Lumivane.scr in the Windows directory, in its long or its short form.
   System::Call 'kernel32::GetPrivateProfileString(t "boot", t "SCRNSAVE.EXE", t "", t .r0, i ${NSIS_MAX_STRLEN}, t "system.ini") i'
@@ -151,8 +296,14 @@ Section "Uninstall"
 
   Delete "$WINDIR\Lumivane.scr"
   Delete "$WINDIR\Lumivane.bmp"
+  Delete "$4\Lumivane.bmp"
+  Delete "$4\Lumivane.bmp.*.tmp"
+  RMDir "$4"
+  ${GetParent} "$4" $0
+  RMDir $0
   Delete "$INSTDIR\Lumivane_cfg.exe"
   Delete "$INSTDIR\Lumivane_wpr.exe"
+  Delete "$INSTDIR\Lumivane_user.exe"
   Delete "$INSTDIR\Lumivane.chm"
   !insertmacro LumivaneRemoveImages
   Delete "$INSTDIR\Uninstall.exe"
@@ -168,7 +319,10 @@ Section "Uninstall"
   Delete "${MENU_FOLDER}\Uninstall Lumivane.lnk"
   RMDir "${MENU_FOLDER}"
 
+  DeleteRegValue HKLM "${RUN_KEY}" "Lumivane"
   DeleteRegValue HKCU "${RUN_KEY}" "Lumivane"
+  DeleteRegKey HKLM "${ACTIVE_SETUP}"
+  DeleteRegKey HKCU "${ACTIVE_SETUP}"
   DeleteRegKey HKCU "${STORE}"
   DeleteRegKey /ifempty HKCU "Software\Morvanta"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

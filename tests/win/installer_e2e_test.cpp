@@ -1,21 +1,26 @@
 // The built x64 installer, run silently as a user's script would: install into a chosen folder,
 // reinstall over it, uninstall; the installed screen saver and wallpaper changer on the installed
-// sets. Checked against Wine's real file system, registry, system.ini, screen and Start menu. The
-// expected catalogue is the one the sample sets were made with (catalogue.tsv).
+// sets; the step that Windows runs in every other account; one installation at a time; the
+// user's wallpaper given back; a Windows directory that cannot be written. Checked against Wine's
+// real file system, registry, system.ini, screen and Start menu. The expected catalogue is the
+// one the sample sets were made with (catalogue.tsv).
 #include <windows.h>
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "message_wait.h"
 #include "run_program.h"
+#include "unwritable_folder.h"
 
 namespace lumivane {
 namespace {
@@ -24,6 +29,9 @@ const std::wstring kInstallFolder = L"C:\\Lumivane Test\\Morvanta\\Lumivane";
 const std::wstring kStore = L"Software\\Morvanta\\Lumivane";
 const std::wstring kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const std::wstring kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumivane";
+const std::wstring kActiveSetupKey =
+    L"Software\\Microsoft\\Active Setup\\Installed Components\\{AC3F99A9-01E1-40A8-A78E-1793B051F16F}";
+const std::wstring kOtherFolder = L"C:\\Lumivane Test\\Other";
 const DWORD kLongestRunMs = 300000;  // a run that takes longer has hung
 
 std::wstring Wide(const std::string& utf8) {
@@ -46,11 +54,26 @@ std::wstring WindowsDir() {
   return dir;
 }
 
+// The Start menu of all users.
 std::wstring ProgramsMenu() {
+  wchar_t dir[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_COMMON_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, dir);
+  return std::wstring(dir) + L"\\Lumivane";
+}
+
+std::wstring UsersProgramsMenu() {
   wchar_t dir[MAX_PATH] = {};
   SHGetFolderPathW(nullptr, CSIDL_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, dir);
   return std::wstring(dir) + L"\\Lumivane";
 }
+
+// The user's own place of the wallpaper bitmap, for when the Windows directory cannot take it.
+std::wstring UsersBitmapFolder() {
+  wchar_t dir[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, dir);
+  return std::wstring(dir) + L"\\Morvanta\\Lumivane";
+}
+std::wstring UsersBitmap() { return UsersBitmapFolder() + L"\\Lumivane.bmp"; }
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -221,6 +244,55 @@ std::wstring VersionText(const std::wstring& file, const std::wstring& name) {
   return text;
 }
 
+// The images of a program's first icon, each as its bytes, sorted.
+std::vector<std::string> IconImages(const std::wstring& program) {
+  std::vector<std::string> images;
+  HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) return images;
+  std::wstring group;
+  EnumResourceNamesW(
+      module, MAKEINTRESOURCEW(14),  // RT_GROUP_ICON
+      [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+        auto& text = *reinterpret_cast<std::wstring*>(found);
+        text = IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name;
+        return FALSE;
+      },
+      reinterpret_cast<LONG_PTR>(&group));
+  const auto bytes = [&](LPCWSTR name, LPCWSTR type) {
+    HRSRC found = FindResourceW(module, name, type);
+    if (found == nullptr) return std::string();
+    const char* data = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    return std::string(data, SizeofResource(module, found));
+  };
+  const std::string directory = group.empty() ? std::string() : bytes(group.c_str(), MAKEINTRESOURCEW(14));
+  if (directory.size() >= 6) {
+    const int count = *reinterpret_cast<const WORD*>(directory.data() + 4);
+    for (int i = 0; i < count && 6 + 14 * (i + 1) <= static_cast<int>(directory.size()); ++i) {
+      const WORD id = *reinterpret_cast<const WORD*>(directory.data() + 6 + 14 * i + 12);
+      images.push_back(bytes(MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3)));
+    }
+  }
+  FreeLibrary(module);
+  std::sort(images.begin(), images.end());
+  return images;
+}
+
+// The images of an icon file, each as its bytes, sorted.
+std::vector<std::string> IconFileImages(const std::wstring& file) {
+  std::vector<std::string> images;
+  std::ifstream in(Narrow(file), std::ios::binary);
+  const std::string ico((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (ico.size() < 6) return images;
+  const int count = *reinterpret_cast<const WORD*>(ico.data() + 4);
+  for (int i = 0; i < count && 6 + 16 * (i + 1) <= static_cast<int>(ico.size()); ++i) {
+    const DWORD size = *reinterpret_cast<const DWORD*>(ico.data() + 6 + 16 * i + 8);
+    const DWORD offset = *reinterpret_cast<const DWORD*>(ico.data() + 6 + 16 * i + 12);
+    if (offset + size <= ico.size()) images.push_back(ico.substr(offset, size));
+  }
+  std::sort(images.begin(), images.end());
+  return images;
+}
+
 std::wstring SystemScreenSaver() {
   wchar_t saver[MAX_PATH] = {};
   GetPrivateProfileStringW(L"boot", L"SCRNSAVE.EXE", L"", saver, MAX_PATH, L"system.ini");
@@ -274,19 +346,28 @@ class Installer : public ::testing::Test {
     RemoveTree(L"C:\\Lumivane Test");
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Morvanta");
     RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Morvanta");
-    RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey.c_str(), L"Lumivane");
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+      RegDeleteKeyValueW(root, kRunKey.c_str(), L"Lumivane");
+      RegDeleteTreeW(root, kActiveSetupKey.c_str());
+      RegDeleteKeyW(root, kActiveSetupKey.c_str());
+    }
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey.c_str(), L"Lumivane Test Other");
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, kUninstallKey.c_str());
     RegDeleteKeyW(HKEY_LOCAL_MACHINE, kUninstallKey.c_str());
+    RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), KEY_WOW64_32KEY, 0);
     DeleteFileW((WindowsDir() + L"\\Lumivane.scr").c_str());
     DeleteFileW((WindowsDir() + L"\\Lumivane.bmp").c_str());
+    DeleteFileW(UsersBitmap().c_str());
+    RemoveDirectoryW(UsersBitmapFolder().c_str());
     RemoveTree(ProgramsMenu());
+    RemoveTree(UsersProgramsMenu());
   }
 
   // Everything the installer puts in place for an install into the folder.
   static std::vector<std::wstring> InstalledFiles(const std::wstring& folder = kInstallFolder) {
     std::vector<std::wstring> files = {WindowsDir() + L"\\Lumivane.scr", folder + L"\\Lumivane_cfg.exe",
-                                       folder + L"\\Lumivane_wpr.exe", folder + L"\\Lumivane.chm",
+                                       folder + L"\\Lumivane_wpr.exe", folder + L"\\Lumivane_user.exe",
+                                       folder + L"\\Lumivane.chm",
                                        folder + L"\\Uninstall.exe"};
     for (const std::wstring& picture : CataloguePictures(folder + L"\\Images\\")) files.push_back(picture);
     return files;
@@ -295,10 +376,22 @@ class Installer : public ::testing::Test {
   static void ExpectNothingOfOursLeft(const std::wstring& folder = kInstallFolder) {
     for (const std::wstring& file : InstalledFiles(folder)) EXPECT_FALSE(Exists(file)) << Narrow(file);
     EXPECT_FALSE(Exists(WindowsDir() + L"\\Lumivane.bmp"));
+    EXPECT_FALSE(Exists(UsersBitmap()));
     EXPECT_FALSE(Exists(ProgramsMenu()));
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kStore));
-    EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane").type, 0u);
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+      EXPECT_EQ(Read(root, kRunKey, L"Lumivane").type, 0u);
+      EXPECT_FALSE(KeyExists(root, kActiveSetupKey));
+    }
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+  }
+
+  // Runs the registered per-account step as Windows runs it at an account's logon: its command
+  // line from the machine's Active Setup entry.
+  static long RunAccountStep() {
+    const std::wstring stub = Read(HKEY_LOCAL_MACHINE, kActiveSetupKey, L"StubPath").text;
+    if (stub.empty()) return -2;
+    return RunToTheEnd(stub);
   }
 
   std::wstring oldSaver_;
@@ -328,8 +421,28 @@ TEST_F(Installer, SilentInstallPutsTheSuiteInPlace) {
   }
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\ImageSets", L"3").text.rfind(L"All Image Sets*", 0), 0u);
 
-  // The wallpaper changer at every logon.
-  EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+  // The General values that a new user meets: 8 seconds between pictures, pan speed 80,
+  // pictures stretched, captions on.
+  for (const auto& [name, number] : {std::pair<const wchar_t*, DWORD>{L"ImageSpeed", 8}, {L"PanSpeed", 80},
+                                     {L"StretchScr", 1}, {L"ShowCaptions", 1}}) {
+    const Stored value = Read(HKEY_CURRENT_USER, kStore + L"\\General", name);
+    EXPECT_EQ(value.type, static_cast<DWORD>(REG_DWORD)) << Narrow(name);
+    EXPECT_EQ(value.number, number) << Narrow(name);
+  }
+
+  // The wallpaper changer at every logon of every account.
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane").type, 0u);
+
+  // Every account's step, done for this one.
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kActiveSetupKey, L"StubPath").text,
+            L"\"" + kInstallFolder + L"\\Lumivane_user.exe\" /logon");
+  const std::wstring version = Read(HKEY_LOCAL_MACHINE, kActiveSetupKey, L"Version").text;
+  std::wstring commas = Wide(LUMIVANE_VERSION);
+  std::replace(commas.begin(), commas.end(), L'.', L',');
+  EXPECT_EQ(version.rfind(commas + L",", 0), 0u) << Narrow(version);
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kActiveSetupKey, L"IsInstalled").number, 1u);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kActiveSetupKey, L"Version").text, version);
 
   // The uninstall entry.
   const auto entry = [](const wchar_t* name) { return Read(HKEY_LOCAL_MACHINE, kUninstallKey, name); };
@@ -341,7 +454,10 @@ TEST_F(Installer, SilentInstallPutsTheSuiteInPlace) {
   EXPECT_EQ(entry(L"EstimatedSize").type, static_cast<DWORD>(REG_DWORD));
   EXPECT_GT(entry(L"EstimatedSize").number, 1000u);  // kilobytes: the pictures alone are megabytes
 
-  // The Start-menu shortcuts.
+  // The uninstaller carries our icon.
+  EXPECT_EQ(IconImages(kInstallFolder + L"\\Uninstall.exe"), IconFileImages(Wide(LUMIVANE_ICON)));
+
+  // The Start-menu shortcuts, for all users.
   EXPECT_EQ(LinkTarget(ProgramsMenu() + L"\\Lumivane Configuration.lnk"), kInstallFolder + L"\\Lumivane_cfg.exe");
   EXPECT_EQ(LinkTarget(ProgramsMenu() + L"\\Uninstall Lumivane.lnk"), kInstallFolder + L"\\Uninstall.exe");
 
@@ -380,7 +496,7 @@ TEST_F(Installer, ReinstallKeepsTheUsersTicksOrderAndChoices) {
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"ImageSpeed").number, 61u);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\ImageSets", L"count").number, 3u);
   for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
-  EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
 
   // A set that a program read before it was installed holds no entries: it gets the set's own.
   WriteNumber(HKEY_CURRENT_USER, sets + L"Blossoms and Small Wonders", L"count", 0);
@@ -557,6 +673,318 @@ INSTANTIATE_TEST_SUITE_P(
                       SaverCase{"AnotherSaver", L"C:\\windows\\system32\\Mystify.scr", false},
                       SaverCase{"NoSaver", L"", false}),
     [](const ::testing::TestParamInfo<SaverCase>& info) { return std::string(info.param.name); });
+
+// Another account on the same PC, as Windows sets it up at its next logon: the registered step
+// runs in it, then the configuration program starts. A second Wine user is not available, so the
+// account is this one with its store as the other account's would be.
+TEST_F(Installer, EveryAccountGetsTheSuiteAndKeepsItsOwn) {
+  ASSERT_EQ(Install(), 0);
+  const std::wstring general = kStore + L"\\General";
+  const std::wstring set = kStore + L"\\ImageSets\\Grass, Leaves and Weather";
+
+  // A new account: nothing of the suite in its store, nor in its Active Setup entry.
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Morvanta");
+  RegDeleteTreeW(HKEY_CURRENT_USER, kActiveSetupKey.c_str());
+  SetWallpaper(L"C:\\users\\Public\\mine.bmp");
+  ASSERT_EQ(RunAccountStep(), 0);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"Root").text, kInstallFolder + L"\\Images\\");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"Virgin").number, 1u);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"ImageSpeed").number, 8u);
+  for (const CatalogueValue& v : Catalogue()) {
+    const Stored stored = Read(HKEY_CURRENT_USER, v.key, v.name);
+    EXPECT_EQ(v.number ? std::to_wstring(stored.number) : stored.text, v.data) << Narrow(v.key + L" " + v.name);
+  }
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kActiveSetupKey, L"Version").text,
+            Read(HKEY_LOCAL_MACHINE, kActiveSetupKey, L"Version").text);
+  // Its first start: the first-run steps.
+  {
+    ChildProcess cfg(Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""));
+    ASSERT_TRUE(cfg.Started());
+    HWND window = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (window = static_cast<HWND>(cfg.VisibleWindow())) != nullptr; }, 30000));
+    EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"Virgin").number, 0u);
+    EXPECT_EQ(Wallpaper(), WindowsDir() + L"\\Lumivane.bmp");
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+  }
+
+  // An account with its own ticks, order and choices, after an upgrade (the step runs again).
+  const std::wstring first = Read(HKEY_CURRENT_USER, set, L"1").text;
+  std::wstring second = Read(HKEY_CURRENT_USER, set, L"2").text;
+  second.back() = L'0';
+  WriteText(HKEY_CURRENT_USER, set, L"1", second);
+  WriteText(HKEY_CURRENT_USER, set, L"2", first);
+  WriteText(HKEY_CURRENT_USER, general, L"CurrentImageSet", L"Blossoms and Small Wonders");
+  WriteNumber(HKEY_CURRENT_USER, general, L"ImageSpeed", 61);
+  WriteNumber(HKEY_CURRENT_USER, general, L"ShowCaptions", 0);
+  SetWallpaper(L"C:\\users\\Public\\later.bmp");
+  RegDeleteTreeW(HKEY_CURRENT_USER, kActiveSetupKey.c_str());
+  ASSERT_EQ(RunAccountStep(), 0);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"1").text, second);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"2").text, first);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"CurrentImageSet").text, L"Blossoms and Small Wonders");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"ImageSpeed").number, 61u);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"ShowCaptions").number, 0u);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"Virgin").number, 0u);
+  // Its start: no first run, nothing lost.
+  {
+    ChildProcess cfg(Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""));
+    ASSERT_TRUE(cfg.Started());
+    HWND window = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (window = static_cast<HWND>(cfg.VisibleWindow())) != nullptr; }, 30000));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+  }
+  EXPECT_EQ(Wallpaper(), L"C:\\users\\Public\\later.bmp");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"1").text, second);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"ImageSpeed").number, 61u);
+
+  // Uninstalling as this account gives back the wallpaper it had before the suite took over.
+  SetWallpaper(WindowsDir() + L"\\Lumivane.bmp");
+  ASSERT_EQ(Uninstall(), 0);
+  ExpectNothingOfOursLeft();
+  EXPECT_EQ(Wallpaper(), L"C:\\users\\Public\\mine.bmp");
+}
+
+// The desktop after uninstalling: the user's wallpaper from before the suite when the desktop
+// shows the suite's bitmap, none when nothing was recorded, the user's later choice left alone.
+struct WallpaperCase {
+  const char* name;
+  const wchar_t* before;    // the wallpaper at install time; nullptr: nothing recorded
+  const wchar_t* atTheEnd;  // when uninstalling; "*" the suite's bitmap
+  const wchar_t* after;
+};
+
+class UninstallWallpaper : public Installer, public ::testing::WithParamInterface<WallpaperCase> {};
+
+TEST_P(UninstallWallpaper, IsTheUsersAgain) {
+  SetWallpaper(GetParam().before != nullptr ? GetParam().before : L"");
+  ASSERT_EQ(Install(), 0);
+  if (GetParam().before == nullptr) RegDeleteTreeW(HKEY_CURRENT_USER, (kStore + L"\\Installation").c_str());
+  const std::wstring atTheEnd = GetParam().atTheEnd;
+  if (atTheEnd == L"*") {
+    ASSERT_EQ(RunToTheEnd(L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\""), 0);
+    ASSERT_EQ(Wallpaper(), WindowsDir() + L"\\Lumivane.bmp");
+  } else {
+    SetWallpaper(atTheEnd);
+  }
+  ASSERT_EQ(Uninstall(), 0);
+  ExpectNothingOfOursLeft();
+  EXPECT_EQ(Wallpaper(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UninstallWallpaper,
+    ::testing::Values(WallpaperCase{"OursGivesBackTheUsers", L"C:\\users\\Public\\mine.bmp", L"*",
+                                    L"C:\\users\\Public\\mine.bmp"},
+                      WallpaperCase{"OursWithNothingRecordedIsCleared", nullptr, L"*", L""},
+                      WallpaperCase{"TheUsersLaterChoiceStays", L"C:\\users\\Public\\mine.bmp",
+                                    L"C:\\users\\Public\\other.bmp", L"C:\\users\\Public\\other.bmp"}),
+    [](const ::testing::TestParamInfo<WallpaperCase>& info) { return std::string(info.param.name); });
+
+// One installation at a time: another folder is refused while one is installed, an upgrade goes
+// into the installed folder, and the other kind's installation is refused as well.
+TEST_F(Installer, OneInstallationAtATime) {
+  ASSERT_EQ(Install(), 0);
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"ImageSpeed", 61);
+
+  EXPECT_EQ(Install(kOtherFolder), 4);
+  EXPECT_FALSE(Exists(kOtherFolder));
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kUninstallKey, L"InstallLocation").text, kInstallFolder);
+
+  // Without a folder, an upgrade finds its own.
+  ASSERT_EQ(RunToTheEnd(L"\"" + Wide(LUMIVANE_INSTALLER) + L"\" /S"), 0);
+  for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"ImageSpeed").number, 61u);
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kUninstallKey, L"InstallLocation").text, kInstallFolder);
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kActiveSetupKey, L"StubPath").text,
+            L"\"" + kInstallFolder + L"\\Lumivane_user.exe\" /logon");
+
+  ASSERT_EQ(Uninstall(), 0);
+  ExpectNothingOfOursLeft();
+
+  // The 32-bit suite installed (its uninstall entry in the 32-bit registry view).
+  const std::wstring other = kOtherFolder + L"\\Uninstall.exe";
+  ASSERT_TRUE(CreateDirectoryW(L"C:\\Lumivane Test", nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CreateDirectoryW(kOtherFolder.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileW(Wide(LUMIVANE_INSTALLER).c_str(), other.c_str(), FALSE));
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY,
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExW(key, L"InstallLocation", 0, REG_SZ, reinterpret_cast<const BYTE*>(kOtherFolder.c_str()),
+                 static_cast<DWORD>((kOtherFolder.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+  EXPECT_EQ(Install(), 3);
+  EXPECT_FALSE(Exists(kInstallFolder));
+  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+}
+
+// Under User Account Control the Windows directory cannot be written: the configuration
+// program's first run and the wallpaper changer put the bitmap into the user's own place and name
+// it there; the uninstaller removes it and gives the user's wallpaper back.
+TEST_F(Installer, UnwritableWindowsDirectory) {
+  SetWallpaper(L"C:\\users\\Public\\mine.bmp");
+  ASSERT_EQ(Install(), 0);
+  {
+    UnwritableFolder windows(Narrow(WindowsDir()), "Lumivane.bmp");
+    ASSERT_TRUE(windows.Held());
+    ChildProcess cfg(Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""));
+    ASSERT_TRUE(cfg.Started());
+    HWND window = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (window = static_cast<HWND>(cfg.VisibleWindow())) != nullptr; }, 30000));
+    EXPECT_EQ(Wallpaper(), UsersBitmap());
+    EXPECT_EQ(BitmapSize(UsersBitmap()), kFirstPictureSize);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+
+    // The changer, at the next logon, writes its first picture into the same place.
+    ASSERT_TRUE(DeleteFileW(UsersBitmap().c_str()));
+    SetWallpaper(L"C:\\users\\Public\\mine.bmp");
+    ASSERT_EQ(RunToTheEnd(L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\""), 0);
+    EXPECT_EQ(Wallpaper(), UsersBitmap());
+    EXPECT_EQ(BitmapSize(UsersBitmap()), kFirstPictureSize);
+    EXPECT_FALSE(Exists(WindowsDir() + L"\\Lumivane.bmp") && windows.Immutable());
+  }
+  ASSERT_EQ(Uninstall(), 0);
+  ExpectNothingOfOursLeft();
+  EXPECT_EQ(Wallpaper(), L"C:\\users\\Public\\mine.bmp");
+}
+
+// A folder whose name the ANSI code page cannot hold. The programs declare UTF-8 as their code
+// page, which Wine honours: on a Windows that has it (10, version 1903 and later; for Wine, the
+// installer is told it runs there) the installed wallpaper changer finds its pictures there. An
+// older Windows (Wine's own default is Windows 7, code page 1252) keeps its ANSI code page, and
+// the installer refuses the folder. A name that the code page holds works on both.
+struct ScriptCase {
+  const char* name;
+  const wchar_t* folder;
+  bool windows10;
+  bool installs;
+};
+
+class FolderName : public Installer, public ::testing::WithParamInterface<ScriptCase> {
+ protected:
+  void TearDown() override {
+    RegDeleteTreeW(HKEY_CURRENT_USER, AppDefaults().c_str());
+    Installer::TearDown();
+  }
+  static std::wstring AppDefaults() {
+    std::wstring installer = Wide(LUMIVANE_INSTALLER);
+    return L"Software\\Wine\\AppDefaults\\" + installer.substr(installer.find_last_of(L"/\\") + 1);
+  }
+};
+
+TEST_P(FolderName, InstallsWhereTheProgramsCanNameIt) {
+  const std::wstring folder = GetParam().folder;
+  if (GetParam().windows10) WriteText(HKEY_CURRENT_USER, AppDefaults(), L"Version", L"win10");
+  SetWallpaper(L"C:\\users\\Public\\mine.bmp");
+  if (!GetParam().installs) {
+    EXPECT_EQ(Install(folder), 5);
+    EXPECT_FALSE(Exists(folder));
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+    return;
+  }
+  ASSERT_EQ(Install(folder), 0);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"Root").text, folder + L"\\Images\\");
+  ASSERT_EQ(RunToTheEnd(L"\"" + folder + L"\\Lumivane_wpr.exe\""), 0);
+  EXPECT_EQ(Wallpaper(), WindowsDir() + L"\\Lumivane.bmp");
+  EXPECT_EQ(BitmapSize(WindowsDir() + L"\\Lumivane.bmp"), kFirstPictureSize);
+  ASSERT_EQ(Uninstall(folder), 0);
+  ExpectNothingOfOursLeft(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderName,
+    ::testing::Values(ScriptCase{"AnyScriptOnWindows10", L"C:\\Lumivane Test\\\u01B5\u0416\u03A9", true, true},
+                      ScriptCase{"AnyScriptOnWindows7IsRefused", L"C:\\Lumivane Test\\\u01B5\u0416\u03A9", false,
+                                 false},
+                      ScriptCase{"TheCodePagesOwnOnWindows7", L"C:\\Lumivane Test\\Caf\u00E9", false, true}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+// The installer's window: its title, and our icon for the installer and the uninstaller.
+TEST_F(Installer, WindowTitleAndIcon) {
+  ChildProcess setup(Narrow(L"\"" + Wide(LUMIVANE_INSTALLER) + L"\""));
+  ASSERT_TRUE(setup.Started());
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (window = static_cast<HWND>(setup.VisibleWindow())) != nullptr; }, 30000));
+  wchar_t title[128] = {};
+  GetWindowTextW(window, title, 128);
+  EXPECT_EQ(std::wstring(title), L"Lumivane " + Wide(LUMIVANE_VERSION) + L" Setup");
+  EXPECT_EQ(IconImages(Wide(LUMIVANE_INSTALLER)), IconFileImages(Wide(LUMIVANE_ICON)));
+}
+
+// A click of the mouse through the X server (xdotool), at the middle of a window. Wine starts
+// the Linux program without a handle to wait on: callers wait for the click's effect.
+void ClickThroughTheScreen(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  std::string line = "/usr/bin/xdotool mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+                     std::to_string((r.top + r.bottom) / 2) + " click 1";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    if (pi.hThread != nullptr) CloseHandle(pi.hThread);
+    if (pi.hProcess != nullptr) CloseHandle(pi.hProcess);
+  }
+}
+
+std::wstring Text(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+
+// A running process's parent and program name.
+struct ProcessInfo {
+  DWORD parent = 0;
+  std::wstring program;
+};
+ProcessInfo Process(DWORD id) {
+  ProcessInfo info;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+    if (entry.th32ProcessID == id) info = {entry.th32ParentProcessID, entry.szExeFile};
+  }
+  CloseHandle(snapshot);
+  return info;
+}
+
+// The finish page starts the configuration program as the signed-in user, through the desktop's
+// shell, after that account's step: not as a child of the (elevated) installer.
+TEST_F(Installer, FinishPageStartsTheConfigurationProgramThroughTheShell) {
+  ASSERT_EQ(Install(), 0);  // so that the wizard goes to the installed folder
+  ChildProcess setup(Narrow(L"\"" + Wide(LUMIVANE_INSTALLER) + L"\""));
+  ASSERT_TRUE(setup.Started());
+  HWND wizard = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (wizard = static_cast<HWND>(setup.VisibleWindow())) != nullptr; }, 30000));
+  const HWND next = GetDlgItem(wizard, 1);  // the wizard's Next, Install and Finish button
+  ASSERT_NE(next, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(next) && IsWindowEnabled(next); }, 30000));
+  ClickThroughTheScreen(next);  // Welcome: Next, straight to the installing
+  ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"&Finish" && IsWindowEnabled(next); }, 60000)) << Narrow(Text(next));
+  ClickThroughTheScreen(next);  // Finish, with "Start Lumivane Configuration" ticked
+
+  HWND cfg = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        cfg = FindWindowW(nullptr, L"Lumivane Configuration");
+        return cfg != nullptr && IsWindowVisible(cfg);
+      },
+      30000));
+  DWORD cfgId = 0;
+  GetWindowThreadProcessId(cfg, &cfgId);
+  const ProcessInfo started = Process(cfgId);
+  EXPECT_NE(started.parent, setup.Id());
+  const ProcessInfo starter = Process(started.parent);
+  if (!starter.program.empty()) EXPECT_EQ(lstrcmpiW(starter.program.c_str(), L"Lumivane_user.exe"), 0) << Narrow(starter.program);
+  EXPECT_TRUE(setup.WaitForExit(20000));
+  PostMessageW(cfg, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(cfg); }, 20000));
+}
 
 }  // namespace
 }  // namespace lumivane

@@ -1,0 +1,101 @@
+; Lumivane_user.exe, the installation's step for one account, made by the build
+; (installer/CMakeLists.txt):
+;   makensis -NOCD -DVERSION=0.1 -DVERSION4=0.1.0.0 -DARCH=x64|x86 -DICON=... -DSAMPLES=...
+;            -DOUTFILE=... installer/Lumivane_user.nsi
+; It lies beside the programs. Windows runs it once in every account, at the account's next logon
+; after an install or an upgrade ("Lumivane_user.exe /logon", registered by the installer with
+; Active Setup); the installer runs it for the installing account; the finish page starts it
+; without arguments for the signed-in user, and then it starts the configuration program.
+;
+; In the account's settings store it writes what is missing and keeps what the user has:
+; - "Root": always this installation's pictures;
+; - the catalogue key and each set's key while they hold no entries (so the user's ticks and
+;   order stay), "CurrentImageSet" while it is empty;
+; - "Virgin" 1 while it is missing (a new store: the configuration program's first run follows);
+; - the General values that a new user should meet, each while it is missing: 8 seconds between
+;   pictures, pan speed 80 (20 ms a one-pixel step), pictures stretched to the screen, captions on;
+; - once, the desktop wallpaper and its style as the user had them before the suite, for the
+;   uninstaller to put back (not when the desktop already names the suite's bitmap);
+; - the installed version in the account's Active Setup entry, so that Windows runs the step
+;   again only when the version changes.
+
+!if "${ARCH}" == "x64"
+  Target amd64-unicode
+!else
+  Target x86-unicode
+!endif
+
+!include LogicLib.nsh
+!include FileFunc.nsh
+
+!define STORE "Software\Morvanta\Lumivane"
+!define ACTIVE_SETUP "Software\Microsoft\Active Setup\Installed Components\{AC3F99A9-01E1-40A8-A78E-1793B051F16F}"
+!define DESKTOP "Control Panel\Desktop"
+
+Name "Lumivane"
+Caption "Lumivane ${VERSION}"
+OutFile "${OUTFILE}"
+Icon "${ICON}"
+RequestExecutionLevel user
+SilentInstall silent
+SetCompressor /SOLID lzma
+
+VIProductVersion ${VERSION4}
+VIFileVersion ${VERSION4}
+VIAddVersionKey ProductName "Lumivane"
+VIAddVersionKey CompanyName "Morvanta"
+VIAddVersionKey FileDescription "Lumivane Account Setup"
+VIAddVersionKey FileVersion "${VERSION}"
+VIAddVersionKey ProductVersion "${VERSION}"
+VIAddVersionKey LegalCopyright "Copyright (C) Morvanta"
+
+; The catalogue of the sample sets: LumivaneWriteCatalogue.
+!include "${SAMPLES}/sample_sets.nsh"
+
+; A General number, written only while it is missing.
+!macro LumivaneSeedNumber NAME VALUE
+  ClearErrors
+  ReadRegDWORD $0 HKCU "${STORE}\General" "${NAME}"
+  ${If} ${Errors}
+    WriteRegDWORD HKCU "${STORE}\General" "${NAME}" ${VALUE}
+  ${EndIf}
+!macroend
+
+Section
+  !if "${ARCH}" == "x64"
+    SetRegView 64
+  !endif
+
+  WriteRegStr HKCU "${STORE}\General" "Root" "$EXEDIR\Images\"
+  !insertmacro LumivaneSeedNumber "Virgin" 1
+  !insertmacro LumivaneSeedNumber "ImageSpeed" 8
+  !insertmacro LumivaneSeedNumber "PanSpeed" 80
+  !insertmacro LumivaneSeedNumber "StretchScr" 1
+  !insertmacro LumivaneSeedNumber "ShowCaptions" 1
+  !insertmacro LumivaneWriteCatalogue
+
+  ; The user's own wallpaper, recorded once.
+  ClearErrors
+  ReadRegStr $0 HKCU "${STORE}\Installation" "Wallpaper"
+  ${If} ${Errors}
+    ReadRegStr $0 HKCU "${DESKTOP}" "Wallpaper"
+    StrCpy $1 $0 "" -13
+    ${If} $1 != "\Lumivane.bmp"
+      WriteRegStr HKCU "${STORE}\Installation" "Wallpaper" $0
+      ReadRegStr $0 HKCU "${DESKTOP}" "WallpaperStyle"
+      WriteRegStr HKCU "${STORE}\Installation" "WallpaperStyle" $0
+    ${EndIf}
+  ${EndIf}
+
+  ReadRegStr $0 HKLM "${ACTIVE_SETUP}" "Version"
+  ${If} $0 != ""
+    WriteRegStr HKCU "${ACTIVE_SETUP}" "Version" $0
+  ${EndIf}
+
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/logon" $1
+  ${If} ${Errors}
+    Exec '"$EXEDIR\Lumivane_cfg.exe"'
+  ${EndIf}
+SectionEnd
