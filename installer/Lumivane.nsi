@@ -206,6 +206,17 @@ Function un.onInit
   !insertmacro LumivaneViews
 FunctionEnd
 
+; The system's own registry view (64-bit on a 64-bit Windows, for either kind).
+!macro LumivaneSystemView
+  !if "${ARCH}" == "x64"
+    SetRegView 64
+  !else
+    ${If} ${RunningX64}
+      SetRegView 64
+    ${EndIf}
+  !endif
+!macroend
+
 Section "Lumivane"
   SetOutPath "$WINDIR"
   File "/oname=Lumivane.scr" "${SCR}"
@@ -219,12 +230,15 @@ Section "Lumivane"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
   ; Every account's step, run by Windows at each account's next logon and again when the version
-  ; changes; the installing account's at once.
+  ; changes; the installing account's at once. The entry lies in the system's own registry view,
+  ; for either kind, where Windows keeps each account's record of it under the same name.
+  !insertmacro LumivaneSystemView
   WriteRegStr HKLM "${ACTIVE_SETUP}" "" "Lumivane"
   WriteRegStr HKLM "${ACTIVE_SETUP}" "ComponentID" "Lumivane"
   WriteRegStr HKLM "${ACTIVE_SETUP}" "StubPath" '"$INSTDIR\Lumivane_user.exe" /logon'
   WriteRegStr HKLM "${ACTIVE_SETUP}" "Version" "${VERSION_COMMAS}"
   WriteRegDWORD HKLM "${ACTIVE_SETUP}" "IsInstalled" 1
+  !insertmacro LumivaneViews
   ExecWait '"$INSTDIR\Lumivane_user.exe" /logon'
 
   ; The wallpaper changer runs at every logon of every account (an earlier version started it for
@@ -321,8 +335,10 @@ Section "Uninstall"
 
   DeleteRegValue HKLM "${RUN_KEY}" "Lumivane"
   DeleteRegValue HKCU "${RUN_KEY}" "Lumivane"
+  !insertmacro LumivaneSystemView
   DeleteRegKey HKLM "${ACTIVE_SETUP}"
   DeleteRegKey HKCU "${ACTIVE_SETUP}"
+  !insertmacro LumivaneViews
   DeleteRegKey HKCU "${STORE}"
   DeleteRegKey /ifempty HKCU "Software\Morvanta"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

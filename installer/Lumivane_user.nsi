@@ -27,6 +27,7 @@
 
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include x64.nsh
 
 !define STORE "Software\Morvanta\Lumivane"
 !define ACTIVE_SETUP "Software\Microsoft\Active Setup\Installed Components\{AC3F99A9-01E1-40A8-A78E-1793B051F16F}"
@@ -52,6 +53,17 @@ VIAddVersionKey LegalCopyright "Copyright (C) Morvanta"
 ; The catalogue of the sample sets: LumivaneWriteCatalogue.
 !include "${SAMPLES}/sample_sets.nsh"
 
+; The system's own registry view (64-bit on a 64-bit Windows, for either kind).
+!macro LumivaneSystemView
+  !if "${ARCH}" == "x64"
+    SetRegView 64
+  !else
+    ${If} ${RunningX64}
+      SetRegView 64
+    ${EndIf}
+  !endif
+!macroend
+
 ; A General number, written only while it is missing.
 !macro LumivaneSeedNumber NAME VALUE
   ClearErrors
@@ -62,9 +74,8 @@ VIAddVersionKey LegalCopyright "Copyright (C) Morvanta"
 !macroend
 
 Section
-  !if "${ARCH}" == "x64"
-    SetRegView 64
-  !endif
+  ; The system's own registry view: the Active Setup entry lies there for either kind.
+  !insertmacro LumivaneSystemView
 
   WriteRegStr HKCU "${STORE}\General" "Root" "$EXEDIR\Images\"
   !insertmacro LumivaneSeedNumber "Virgin" 1
