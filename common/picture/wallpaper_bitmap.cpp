@@ -52,13 +52,6 @@ void ApplyWallpaperBitmap(SystemSettings& system, const std::string& bitmapPath)
   system.SetDeskWallpaper(bitmapPath);
 }
 
-bool WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath,
-                          const std::string& bitmapPath) {
-  if (!SaveJpegAsBitmap(picturePath, bitmapPath)) return false;
-  ApplyWallpaperBitmap(system, bitmapPath);
-  return true;
-}
-
 std::string WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath) {
   const std::string user = UserWallpaperBitmapPath(system.LocalAppDataDirectory());
   if (user.empty() || !FileExists(user)) {

@@ -43,11 +43,6 @@ bool SaveJpegAsBitmap(const std::string& picturePath, const std::string& bitmapP
 // Names the bitmap as the desktop wallpaper.
 void ApplyWallpaperBitmap(SystemSettings& system, const std::string& bitmapPath);
 
-// Both steps at the given path; the wallpaper is named only when the bitmap was written.
-// Failures are silent.
-bool WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath,
-                          const std::string& bitmapPath);
-
 // Both steps at the bitmap's place: the Windows directory unless the user's own bitmap is in use
 // or the Windows directory cannot be written, then the user's own place (its folders made as
 // needed). Returns the path written and named, or empty when nothing was (failures are silent).

@@ -64,13 +64,16 @@ TEST(JpegToBitmap, LeftoversOfKilledWritesGoBeforeTheNextWrite) {
 }
 
 TEST(JpegToBitmap, PathWithoutAFolderIsAFailedWrite) {
-  // What an unknown Windows directory gives.
-  EXPECT_EQ(WallpaperBitmapPath(""), "");
-  FakeSystemSettings system;
   for (const std::string& path : {std::string(), std::string("\\Lumivane.bmp"), std::string("Lumivane.bmp")}) {
-    EXPECT_FALSE(WriteWallpaperBitmap(system, Fixture("grey.jpg"), path)) << path;
+    EXPECT_EQ(SaveJpegAsBitmapAt(Fixture("grey.jpg"), path), BitmapSave::PlaceUnwritable) << path;
     EXPECT_FALSE(std::filesystem::exists(path)) << path;
   }
+  // An unknown Windows directory and no folder of the user's: nothing written, nothing named.
+  EXPECT_EQ(WallpaperBitmapPath(""), "");
+  FakeSystemSettings system;
+  system.windowsDirectory = "";
+  EXPECT_EQ(WriteWallpaperBitmap(system, Fixture("grey.jpg")), "");
+  EXPECT_FALSE(std::filesystem::exists("Lumivane.bmp"));
   EXPECT_EQ(system.deskWallpaperCalls, 0);
 }
 
