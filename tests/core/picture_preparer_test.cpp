@@ -167,6 +167,10 @@ class FakeWork {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return running_ > 0; });
   }
+  void WaitUntilCalls(int calls) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return calls_ >= calls; });
+  }
   void WaitUntilIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return running_ == 0; });
@@ -216,9 +220,14 @@ TEST(PicturePreparer, AnotherRequestDropsThePreparedOneAndDecodesOneAtATime) {
   preparer.Prepare(Numbered(1));
   fake->WaitUntilRunning();
   // The tick wants something else (the settings changed): the one in progress is cancelled, and the
-  // new one starts only when the old one has stopped.
-  fake->Release();  // for the new one
+  // new one starts only when the old one has stopped. The new one is released once it runs: a
+  // release before the cancel would let the old one finish instead.
+  std::thread releaser([fake] {
+    fake->WaitUntilCalls(2);
+    fake->Release();
+  });
   const auto p = preparer.Take(Numbered(2));
+  releaser.join();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->request, Numbered(2));
   EXPECT_EQ(fake->Calls(), 2);
