@@ -54,11 +54,11 @@ TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
 void TScrSettingsDlg::FormActivate() {
   TGeneralSettings& settings = *Main->FSettings;
   WaitBtn.SetPosition(WaitMinutesShown(settings.ScreenSaverTimeout));
-  TimeBar.SetPosition(settings.ImageSpeed);
-  PanBar.SetPosition(settings.PanSpeed);
+  TimeBar.SetPosition(settings.Values.Slideshow.ImageSpeed);
+  PanBar.SetPosition(settings.Values.Slideshow.PanSpeed);
   Enable.SetChecked(settings.ScreenSaverActive);
-  Stretch.SetChecked(settings.StretchScr);
-  ShowCaptions.SetChecked(settings.ShowCaptions);
+  Stretch.SetChecked(settings.Values.Slideshow.StretchScr);
+  ShowCaptions.SetChecked(settings.Values.Slideshow.ShowCaptions);
   TimeBarChange();
   PanBarChange();
   SetChanged(false);
@@ -69,11 +69,11 @@ void TScrSettingsDlg::StoreSettings() {
   const int minutes = WaitMinutesTyped(Wait.Text(), WaitBtn.Position());
   WaitBtn.SetPosition(minutes);
   settings.ScreenSaverTimeout = minutes * 60;
-  settings.ImageSpeed = TimeBar.Position();
-  settings.PanSpeed = PanBar.Position();
+  settings.Values.Slideshow.ImageSpeed = TimeBar.Position();
+  settings.Values.Slideshow.PanSpeed = PanBar.Position();
   settings.ScreenSaverActive = Enable.Checked();
-  settings.StretchScr = Stretch.Checked();
-  settings.ShowCaptions = ShowCaptions.Checked();
+  settings.Values.Slideshow.StretchScr = Stretch.Checked();
+  settings.Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
 }
 
 void TScrSettingsDlg::TimeBarChange() {

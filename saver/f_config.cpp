@@ -100,35 +100,35 @@ void TConfigForm::FormActivate() {
   // A bar keeps its position within its range: a stored 0 shows as 1. Setting a position by
   // program may not report it, hence the direct calls.
   TExtras& extras = Extras();
-  TimeBar.SetPosition(extras.ImageSpeed);
+  TimeBar.SetPosition(extras.Values.Slideshow.ImageSpeed);
   TimeBarChange();
-  PanBar.SetPosition(extras.PanSpeed);
+  PanBar.SetPosition(extras.Values.Slideshow.PanSpeed);
   PanBarChange();
-  Stretch.SetChecked(extras.StretchScr);
+  Stretch.SetChecked(extras.Values.Slideshow.StretchScr);
   StretchClick();
-  ShowCaptions.SetChecked(extras.ShowCaptions);
+  ShowCaptions.SetChecked(extras.Values.Slideshow.ShowCaptions);
   ShowCaptionsClick();
 }
 
 void TConfigForm::TimeBarChange() {
   Time.SetCaption(ImageSpeedLabel(TimeBar.Position()));
-  Extras().ImageSpeed = TimeBar.Position();
+  Extras().Values.Slideshow.ImageSpeed = TimeBar.Position();
   if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
 }
 
 void TConfigForm::PanBarChange() {
   Pan.SetCaption(std::to_string(PanBar.Position()));
-  Extras().PanSpeed = PanBar.Position();
+  Extras().Values.Slideshow.PanSpeed = PanBar.Position();
   if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
 }
 
 void TConfigForm::StretchClick() {
-  Extras().StretchScr = Stretch.Checked();
+  Extras().Values.Slideshow.StretchScr = Stretch.Checked();
   if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
 }
 
 void TConfigForm::ShowCaptionsClick() {
-  Extras().ShowCaptions = ShowCaptions.Checked();
+  Extras().Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
   if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
 }
 
@@ -138,10 +138,10 @@ void TConfigForm::ScrGeneralChange() {
 
 void TConfigForm::BtnOkClick() {
   TExtras& extras = Extras();
-  extras.ImageSpeed = TimeBar.Position();
-  extras.PanSpeed = PanBar.Position();
-  extras.StretchScr = Stretch.Checked();
-  extras.ShowCaptions = ShowCaptions.Checked();
+  extras.Values.Slideshow.ImageSpeed = TimeBar.Position();
+  extras.Values.Slideshow.PanSpeed = PanBar.Position();
+  extras.Values.Slideshow.StretchScr = Stretch.Checked();
+  extras.Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
   ScrSettings.WriteRegistry();
 }
 

@@ -49,7 +49,7 @@ void TSaverForm::ClearWindow() {
 
 void TSaverForm::ImageTimerTimer() {
   TExtras& extras = Extras();
-  ImageTimer.SetInterval(TimeBetweenImages(extras.ImageSpeed));
+  ImageTimer.SetInterval(TimeBetweenImages(extras.Values.Slideshow.ImageSpeed));
   const int n = static_cast<int>(extras.EnabledEntries.size());
   if (n == 0) {
     ClearWindow();
@@ -77,8 +77,8 @@ bool ToBitmap(const DecodedImage& image, TBitmap& bitmap) {
 PictureRequest TSaverForm::RequestFor(int index) const {
   const TExtras& extras = Extras();
   const PicEntryFields fields = SplitPicEntry(extras.EnabledEntries[static_cast<std::size_t>(index)]);
-  return PictureRequest{index,        PicturePath(extras.Root, fields.filePart), IsPanoramic(fields.filePart),
-                        extras.StretchScr, ClientWidth(), ClientHeight(), FScaleX, FScaleY};
+  return PictureRequest{index,        PicturePath(extras.Values.Root, fields.filePart), IsPanoramic(fields.filePart),
+                        extras.Values.Slideshow.StretchScr, ClientWidth(), ClientHeight(), FScaleX, FScaleY};
 }
 
 void TSaverForm::PrepareNext() {
@@ -166,7 +166,7 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
     const int steps = PanStepCount(direction, size, box);
     for (int step = 1; step <= steps && shown; ++step) {
       const double scale = direction == LayoutKind::PanHorizontal ? FScaleX : FScaleY;
-      Sleep(static_cast<unsigned>(PanStepDelay(Extras().PanSpeed, scale)));
+      Sleep(static_cast<unsigned>(PanStepDelay(Extras().Values.Slideshow.PanSpeed, scale)));
       const Offset at = PanStep(direction, size, box, step);
       PaintBox.Canvas().Draw(at.x + part.left, at.y + part.top, bitmap);
       Application.ProcessMessages();
@@ -181,7 +181,7 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
 }
 
 void TSaverForm::FormPaint() {
-  if (Handle() != nullptr && Extras().ShowCaptions && ScrMode() == smSFull) DrawCaptions(FTitle, FCredits);
+  if (Handle() != nullptr && Extras().Values.Slideshow.ShowCaptions && ScrMode() == smSFull) DrawCaptions(FTitle, FCredits);
 }
 
 void TSaverForm::DrawCaptions(const std::string& title, const std::string& credits) {
@@ -207,12 +207,9 @@ void TSaverForm::ScrSettingsChange(TScrSettings* sender, int changeCode, void*) 
   if (changeCode != 2 || sender == nullptr) return;
   const TExtras* edited = sender->Extras<TExtras>();
   if (edited == nullptr) return;
-  ImageTimer.SetInterval(TimeBetweenImages(edited->ImageSpeed));
-  TExtras& own = Extras();
-  own.ImageSpeed = edited->ImageSpeed;
-  own.PanSpeed = edited->PanSpeed;
-  own.StretchScr = edited->StretchScr;
-  own.ShowCaptions = edited->ShowCaptions;
+  ImageTimer.SetInterval(TimeBetweenImages(edited->Values.Slideshow.ImageSpeed));
+  // The edited slideshow settings; the set and its entries stay the window's own.
+  Extras().Values.Slideshow = edited->Values.Slideshow;
   // What was prepared may have been made for the old settings.
   FPreparer.Discard();
   PrepareNext();

@@ -112,9 +112,9 @@ TEST_F(ConfigFormTest, ABarMovementReachesThePreviewAndNotTheRegistry) {
   }
   Press(form_->PanBar.Handle(), VK_END);
   EXPECT_EQ(form_->Pan.Text(), "100");
-  EXPECT_EQ(Preview().ScrSettings.Extras<TExtras>()->PanSpeed, 100);
+  EXPECT_EQ(Preview().ScrSettings.Extras<TExtras>()->Values.Slideshow.PanSpeed, 100);
   SendMessageA(form_->Stretch.Handle(), BM_CLICK, 0, 0);
-  EXPECT_FALSE(Preview().ScrSettings.Extras<TExtras>()->StretchScr);
+  EXPECT_FALSE(Preview().ScrSettings.Extras<TExtras>()->Values.Slideshow.StretchScr);
   // Nothing reached the registry; Cancel keeps it so.
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "ImageSpeed"), before);
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "PanSpeed"), 0u);

@@ -130,23 +130,23 @@ TEST_F(SaverFormTest, ChangeCodeTwoTakesTheEditedValuesButNotTheSet) {
   saver->ImageTimerTimer();
   TScrSettings dialog(registry(), [] { return std::make_unique<TExtras>(CurrentUserRegistry()); });
   TExtras& edited = *dialog.Extras<TExtras>();
-  edited.ImageSpeed = 5;
-  edited.PanSpeed = 99;
-  edited.StretchScr = true;
-  edited.ShowCaptions = true;
-  edited.Root = "elsewhere\\";
+  edited.Values.Slideshow.ImageSpeed = 5;
+  edited.Values.Slideshow.PanSpeed = 99;
+  edited.Values.Slideshow.StretchScr = true;
+  edited.Values.Slideshow.ShowCaptions = true;
+  edited.Values.Root = "elsewhere\\";
   edited.EnabledEntries.clear();
   saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
   EXPECT_EQ(saver->ImageTimer.Interval(), 5000u);
   const TExtras& own = *saver->ScrSettings.Extras<TExtras>();
-  EXPECT_EQ(own.ImageSpeed, 5);
-  EXPECT_EQ(own.PanSpeed, 99);
-  EXPECT_TRUE(own.StretchScr);
-  EXPECT_TRUE(own.ShowCaptions);
-  EXPECT_EQ(own.Root, FixtureRoot());
+  EXPECT_EQ(own.Values.Slideshow.ImageSpeed, 5);
+  EXPECT_EQ(own.Values.Slideshow.PanSpeed, 99);
+  EXPECT_TRUE(own.Values.Slideshow.StretchScr);
+  EXPECT_TRUE(own.Values.Slideshow.ShowCaptions);
+  EXPECT_EQ(own.Values.Root, FixtureRoot());
   EXPECT_EQ(own.EnabledEntries.size(), 3u);
   // Other codes change nothing.
-  edited.ImageSpeed = 7;
+  edited.Values.Slideshow.ImageSpeed = 7;
   saver->ScrSettings.NotifyChange(&dialog, 1, nullptr);
   EXPECT_EQ(saver->ImageTimer.Interval(), 5000u);
 }
@@ -339,8 +339,8 @@ TEST_F(SaverFormTest, TheNextPictureIsPreparedAndShownTheSame) {
   EXPECT_GT(GetBValue(c), 230);
   // A settings change throws the prepared picture away and prepares it anew, for the new settings.
   TScrSettings dialog(registry(), [] { return std::make_unique<TExtras>(CurrentUserRegistry()); });
-  dialog.Extras<TExtras>()->StretchScr = true;
-  dialog.Extras<TExtras>()->ImageSpeed = 61;
+  dialog.Extras<TExtras>()->Values.Slideshow.StretchScr = true;
+  dialog.Extras<TExtras>()->Values.Slideshow.ImageSpeed = 61;
   saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
   EXPECT_TRUE(saver->NextPrepared());
   // A new size throws it away.
@@ -352,7 +352,7 @@ TEST_F(SaverFormTest, TheNextPictureIsPreparedAndShownTheSame) {
   SendMessageA(saver->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
   EXPECT_FALSE(saver->NextPrepared());
   // With no further tick to come, nothing is prepared.
-  dialog.Extras<TExtras>()->ImageSpeed = 0;
+  dialog.Extras<TExtras>()->Values.Slideshow.ImageSpeed = 0;
   saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
   EXPECT_FALSE(saver->NextPrepared());
 }
