@@ -50,13 +50,13 @@ TConfigForm::TConfigForm(RegistryBackend& registry, const TScrSettings::ExtrasFa
   ShowCaptions.OnClicked = [this] { ShowCaptionsClick(); };
   Label5.Create({.parent = options, .left = 17, .top = 253, .width = 200, .height = 14, .text = "Time Between Images"});
   TimeBar.Create({.parent = options, .left = 4, .top = 267, .width = 269, .height = 23, .text = {}});
-  TimeBar.SetRange(1, 119);
+  TimeBar.SetRange(kImageSpeedRange.min, kImageSpeedRange.max);
   TimeBar.SetPosition(1);
   TimeBar.OnChange = [this] { TimeBarChange(); };
   Time.Create({.parent = options, .left = 281, .top = 273, .width = 80, .height = 14, .text = "1"});
   Label6.Create({.parent = options, .left = 17, .top = 298, .width = 200, .height = 14, .text = "Panoramic Speed"});
   PanBar.Create({.parent = options, .left = 4, .top = 312, .width = 269, .height = 23, .text = {}});
-  PanBar.SetRange(1, 100);
+  PanBar.SetRange(kPanSpeedRange.min, kPanSpeedRange.max);
   PanBar.SetPosition(1);
   PanBar.OnChange = [this] { PanBarChange(); };
   Pan.Create({.parent = options, .left = 281, .top = 319, .width = 80, .height = 14, .text = "1"});

@@ -11,11 +11,6 @@
 
 namespace lumivane {
 
-unsigned TimeBetweenImages(int imageSpeed) {
-  constexpr std::int64_t kLongestWait = 0x7FFFFFFF;  // the longest a timer waits
-  return static_cast<unsigned>(std::min(ImageSpeedMilliseconds(imageSpeed), kLongestWait));
-}
-
 TSaverForm::TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFactory& doExtras)
     : PaintBox(Canvas().Handle()), ScrSettings(registry, doExtras) {
   Color = RGB(0, 0, 0);
@@ -49,7 +44,7 @@ void TSaverForm::ClearWindow() {
 
 void TSaverForm::ImageTimerTimer() {
   TExtras& extras = Extras();
-  ImageTimer.SetInterval(TimeBetweenImages(extras.Values.Slideshow.ImageSpeed));
+  ImageTimer.SetInterval(ImageSpeedMilliseconds(extras.Values.Slideshow.ImageSpeed));
   const int n = static_cast<int>(extras.EnabledEntries.size());
   if (n == 0) {
     ClearWindow();
@@ -207,7 +202,7 @@ void TSaverForm::ScrSettingsChange(TScrSettings* sender, int changeCode, void*) 
   if (changeCode != 2 || sender == nullptr) return;
   const TExtras* edited = sender->Extras<TExtras>();
   if (edited == nullptr) return;
-  ImageTimer.SetInterval(TimeBetweenImages(edited->Values.Slideshow.ImageSpeed));
+  ImageTimer.SetInterval(ImageSpeedMilliseconds(edited->Values.Slideshow.ImageSpeed));
   // The edited slideshow settings; the set and its entries stay the window's own.
   Extras().Values.Slideshow = edited->Values.Slideshow;
   // What was prepared may have been made for the old settings.

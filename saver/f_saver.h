@@ -16,10 +16,6 @@
 
 namespace lumivane {
 
-// Milliseconds between pictures for a stored ImageSpeed, within what a timer can wait; 0 stops
-// the timer.
-unsigned TimeBetweenImages(int imageSpeed);
-
 class TSaverForm : public TScrForm {
  public:
   TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFactory& doExtras);

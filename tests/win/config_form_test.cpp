@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "current_user_override.h"
+#include "encodings.h"
 #include "f_saver.h"
 #include "message_wait.h"
 #include "registry_win32.h"
@@ -95,7 +96,7 @@ TEST_F(ConfigFormTest, OpensOnOptionsWithTheStoredValues) {
 
 TEST_F(ConfigFormTest, ABarMovementReachesThePreviewAndNotTheRegistry) {
   const DWORD before = 75;
-  EXPECT_EQ(Preview().ImageTimer.Interval(), 0u + TimeBetweenImages(75));
+  EXPECT_EQ(Preview().ImageTimer.Interval(), 0u + ImageSpeedMilliseconds(75));
   struct Step {
     WPARAM key;
     int position;

@@ -372,14 +372,5 @@ TEST_F(SaverFormTest, AClosedPreviewStopsItsSlideshow) {
   EXPECT_FALSE(saver->NextPrepared());
 }
 
-TEST(SaverTiming, TimeBetweenImages) {
-  EXPECT_EQ(TimeBetweenImages(59), 59000u);
-  EXPECT_EQ(TimeBetweenImages(60), 60000u);
-  EXPECT_EQ(TimeBetweenImages(119), 3600000u);
-  EXPECT_EQ(TimeBetweenImages(0), 0u);
-  EXPECT_EQ(TimeBetweenImages(-3), 0u);
-  EXPECT_EQ(TimeBetweenImages(2147483647), 0x7FFFFFFFu);
-}
-
 }  // namespace
 }  // namespace lumivane
