@@ -113,27 +113,27 @@ void TConfigForm::FormActivate() {
 void TConfigForm::TimeBarChange() {
   Time.SetCaption(ImageSpeedLabel(TimeBar.Position()));
   Extras().Values.Slideshow.ImageSpeed = TimeBar.Position();
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
 void TConfigForm::PanBarChange() {
   Pan.SetCaption(std::to_string(PanBar.Position()));
   Extras().Values.Slideshow.PanSpeed = PanBar.Position();
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
 void TConfigForm::StretchClick() {
   Extras().Values.Slideshow.StretchScr = Stretch.Checked();
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
 void TConfigForm::ShowCaptionsClick() {
   Extras().Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
 void TConfigForm::ScrGeneralChange() {
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 1, nullptr);
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccGeneralOptions, nullptr);
 }
 
 void TConfigForm::BtnOkClick() {

@@ -17,7 +17,7 @@ TSaverForm::TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFact
   Canvas().BrushColor = Color;
   Purpose = smSaver;
   UseScrSettings(&ScrSettings);
-  ScrSettings.OnChange = [this](TScrSettings* sender, int code, void* data) { ScrSettingsChange(sender, code, data); };
+  ScrSettings.OnChange = [this](TScrSettings* sender, TScrChangeCode code, void* data) { ScrSettingsChange(sender, code, data); };
   ScrSettings.Loaded();
   OnPaint = [this] { FormPaint(); };
   OnResize = [this] { FormResize(); };
@@ -157,7 +157,7 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
     PaintBox.Canvas().Draw(opening.x + part.left, opening.y + part.top, bitmap);
     FormPaint();
     bool shown = true;
-    for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(50);
+    for (int i = 0; i < kPanOpeningStill.pauses && shown; ++i) shown = SleepAndPump(kPanOpeningStill.pauseMilliseconds);
     const int steps = PanStepCount(direction, size, box);
     for (int step = 1; step <= steps && shown; ++step) {
       const double scale = direction == LayoutKind::PanHorizontal ? FScaleX : FScaleY;
@@ -167,7 +167,7 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
       Application.ProcessMessages();
       shown = WindowShown();
     }
-    for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(25);
+    for (int i = 0; i < kPanClosingStill.pauses && shown; ++i) shown = SleepAndPump(kPanClosingStill.pauseMilliseconds);
     FLastPanFinished = shown;
   } catch (...) {
     // A pan that cannot go on ends here; the slideshow carries on.
@@ -198,8 +198,8 @@ void TSaverForm::DrawCaptions(const std::string& title, const std::string& credi
   }
 }
 
-void TSaverForm::ScrSettingsChange(TScrSettings* sender, int changeCode, void*) {
-  if (changeCode != 2 || sender == nullptr) return;
+void TSaverForm::ScrSettingsChange(TScrSettings* sender, TScrChangeCode changeCode, void*) {
+  if (changeCode != sccSaverSettings || sender == nullptr) return;
   const TExtras* edited = sender->Extras<TExtras>();
   if (edited == nullptr) return;
   ImageTimer.SetInterval(ImageSpeedMilliseconds(edited->Values.Slideshow.ImageSpeed));

@@ -22,7 +22,7 @@ class TSaverForm : public TScrForm {
   ~TSaverForm() override;
 
   void ImageTimerTimer();
-  void ScrSettingsChange(TScrSettings* sender, int changeCode, void* data);
+  void ScrSettingsChange(TScrSettings* sender, TScrChangeCode changeCode, void* data);
   void FormResize();
   void FormPaint();
 

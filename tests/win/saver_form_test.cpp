@@ -124,7 +124,7 @@ TEST_F(SaverFormTest, FirstTickComesAtOnceAndImageSpeedZeroStopsTheTimer) {
   EXPECT_EQ(saver.EntryIndex(), 0);
 }
 
-TEST_F(SaverFormTest, ChangeCodeTwoTakesTheEditedValuesButNotTheSet) {
+TEST_F(SaverFormTest, AChangeOfTheSaverSettingsTakesTheEditedValuesButNotTheSet) {
   auto saver = MakeSaver();
   saver->ImageTimer.SetEnabled(true);
   saver->ImageTimerTimer();
@@ -136,7 +136,7 @@ TEST_F(SaverFormTest, ChangeCodeTwoTakesTheEditedValuesButNotTheSet) {
   edited.Values.Slideshow.ShowCaptions = true;
   edited.Values.Root = "elsewhere\\";
   edited.EnabledEntries.clear();
-  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  saver->ScrSettings.NotifyChange(&dialog, sccSaverSettings, nullptr);
   EXPECT_EQ(saver->ImageTimer.Interval(), 5000u);
   const TExtras& own = *saver->ScrSettings.Extras<TExtras>();
   EXPECT_EQ(own.Values.Slideshow.ImageSpeed, 5);
@@ -147,7 +147,7 @@ TEST_F(SaverFormTest, ChangeCodeTwoTakesTheEditedValuesButNotTheSet) {
   EXPECT_EQ(own.EnabledEntries.size(), 3u);
   // Other codes change nothing.
   edited.Values.Slideshow.ImageSpeed = 7;
-  saver->ScrSettings.NotifyChange(&dialog, 1, nullptr);
+  saver->ScrSettings.NotifyChange(&dialog, sccGeneralOptions, nullptr);
   EXPECT_EQ(saver->ImageTimer.Interval(), 5000u);
 }
 
@@ -341,19 +341,19 @@ TEST_F(SaverFormTest, TheNextPictureIsPreparedAndShownTheSame) {
   TScrSettings dialog(registry(), [] { return std::make_unique<TExtras>(CurrentUserRegistry()); });
   dialog.Extras<TExtras>()->Values.Slideshow.StretchScr = true;
   dialog.Extras<TExtras>()->Values.Slideshow.ImageSpeed = 61;
-  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  saver->ScrSettings.NotifyChange(&dialog, sccSaverSettings, nullptr);
   EXPECT_TRUE(saver->NextPrepared());
   // A new size throws it away.
   SetWindowPos(saver->Handle(), nullptr, 0, 0, 200, 150, SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_FALSE(saver->NextPrepared());
   // So does a new screen size.
-  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  saver->ScrSettings.NotifyChange(&dialog, sccSaverSettings, nullptr);
   EXPECT_TRUE(saver->NextPrepared());
   SendMessageA(saver->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
   EXPECT_FALSE(saver->NextPrepared());
   // With no further tick to come, nothing is prepared.
   dialog.Extras<TExtras>()->Values.Slideshow.ImageSpeed = 0;
-  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  saver->ScrSettings.NotifyChange(&dialog, sccSaverSettings, nullptr);
   EXPECT_FALSE(saver->NextPrepared());
 }
 
