@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "bitmap.h"
@@ -15,6 +15,7 @@
 #include "store_fixture.h"
 #include "store_layout.h"
 #include "test_files.h"
+#include "thread_timer.h"
 
 namespace lumivane {
 namespace {
@@ -157,34 +158,6 @@ TEST_F(SaverFormTest, ScalesAreTheScreenOverTheWindow) {
   EXPECT_DOUBLE_EQ(saver->ScaleY(), GetSystemMetrics(SM_CYSCREEN) / 240.0);
 }
 
-// A callback from this thread's message loop every so often: it runs inside a pan, whose loop
-// handles the thread's messages between its steps.
-class ThreadTimer {
- public:
-  ThreadTimer(UINT milliseconds, std::function<void()> onTick) : onTick_(std::move(onTick)) {
-    id_ = SetTimer(nullptr, 0, milliseconds, &ThreadTimer::Fire);
-    All()[id_] = this;
-  }
-  ~ThreadTimer() {
-    KillTimer(nullptr, id_);
-    All().erase(id_);
-  }
-  ThreadTimer(const ThreadTimer&) = delete;
-  ThreadTimer& operator=(const ThreadTimer&) = delete;
-
- private:
-  static std::map<UINT_PTR, ThreadTimer*>& All() {
-    static std::map<UINT_PTR, ThreadTimer*> all;
-    return all;
-  }
-  static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-    auto it = All().find(id);
-    if (it != All().end()) it->second->onTick_();
-  }
-  std::function<void()> onTick_;
-  UINT_PTR id_ = 0;
-};
-
 // A 2048 x 512 panorama stretched into a 400 x 100 window fills it exactly: it pans without a
 // step, through its two still phases (7.5 seconds).
 constexpr const char* kPanorama = "Pano=pano_wide_1";
@@ -230,15 +203,24 @@ TEST_F(SaverFormTest, TheSlideshowGoesOnOneIntervalAfterAPan) {
     int index;
   };
   std::vector<Tick> ticks;
+  int tickCount = 0;
   bool inTick = false;
   int samplesInTick = 0;
   bool timerOnInTick = false;
+  // Armed when the first tick ends: the next one should come after the first marker and before
+  // the second.
+  std::unique_ptr<TimeMarker> notSooner;
+  std::unique_ptr<TimeMarker> notAnIntervalLater;
   saver->ImageTimer.OnTimer = [&] {
     const DWORD start = GetTickCount();
     inTick = true;
     saver->ImageTimerTimer();
     inTick = false;
     ticks.push_back({start, GetTickCount(), saver->EntryIndex()});
+    if (++tickCount == 1) {
+      notSooner = std::make_unique<TimeMarker>(750, tickCount);
+      notAnIntervalLater = std::make_unique<TimeMarker>(1500, tickCount);
+    }
   };
   ThreadTimer sample(100, [&] {
     if (!inTick) return;
@@ -246,7 +228,7 @@ TEST_F(SaverFormTest, TheSlideshowGoesOnOneIntervalAfterAPan) {
     timerOnInTick = timerOnInTick || saver->ImageTimer.Enabled();
   });
   saver->ImageTimer.SetEnabled(true);  // still at its first interval: the first tick comes at once
-  ASSERT_TRUE(PumpUntil([&] { return ticks.size() >= 2; }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return ticks.size() >= 2 && notAnIntervalLater->Came(); }, 60000));
   EXPECT_EQ(ticks[0].index, 0);
   EXPECT_EQ(ticks[1].index, 1);
   EXPECT_TRUE(saver->LastPanFinished());
@@ -254,11 +236,10 @@ TEST_F(SaverFormTest, TheSlideshowGoesOnOneIntervalAfterAPan) {
   EXPECT_GE(ticks[0].end - ticks[0].start, 7500u);
   EXPECT_GT(samplesInTick, 50);
   EXPECT_FALSE(timerOnInTick);
-  // The next picture came one full interval after the closing still phase, not sooner, and not
-  // an interval later.
-  const DWORD after = ticks[1].start - ticks[0].end;
-  EXPECT_GE(after, 950u);
-  EXPECT_LT(after, 1900u);
+  // The next picture came one full interval (1000 ms) after the closing still phase, not sooner,
+  // and not an interval later.
+  EXPECT_EQ(notSooner->EventsBefore(), 1);
+  EXPECT_EQ(notAnIntervalLater->EventsBefore(), 2);
 }
 
 TEST_F(SaverFormTest, APanWhoseDecodingFailsStillRestartsTheTimer) {
