@@ -23,27 +23,17 @@ void TGeneralSettings::Load() {
   ScreenSaverTimeout = system_.GetScreenSaveTimeout();
   WindowsDir = system_.WindowsDirectory() + "\\";
 
+  Values = ReadGeneralValues(registry_);
   TScrRegistry general(registry_, store::kGeneralKey);
-  Root = general.ScrReadString(store::kRoot, "");
-  CurrentImageSet = general.ScrReadString(store::kCurrentImageSet, "");
-  PanSpeed = general.ScrReadInteger(store::kPanSpeed, 0);
-  ImageSpeed = general.ScrReadInteger(store::kImageSpeed, 0);
   WallpaperDelay = general.ScrReadInteger(store::kWallpaperDelay, 0);
-  StretchScr = general.ScrReadInteger(store::kStretchScr, 0) != 0;
-  ShowCaptions = general.ScrReadInteger(store::kShowCaptions, 0) != 0;
   Virgin = general.ScrReadInteger(store::kVirgin, 0) != 0;
 }
 
 void TGeneralSettings::Save() {
+  WriteGeneralValues(registry_, Values, CaptionsWrite::IgnoreFailure);
   {
     TScrRegistry general(registry_, store::kGeneralKey);
-    general.ScrWriteString(store::kRoot, Root);
-    general.ScrWriteString(store::kCurrentImageSet, CurrentImageSet);
-    general.ScrWriteInteger(store::kPanSpeed, PanSpeed);
-    general.ScrWriteInteger(store::kImageSpeed, ImageSpeed);
     general.ScrWriteInteger(store::kWallpaperDelay, WallpaperDelay);
-    general.ScrWriteInteger(store::kStretchScr, StretchScr ? 1 : 0);
-    general.ScrWriteInteger(store::kShowCaptions, ShowCaptions ? 1 : 0);
     general.ScrWriteInteger(store::kVirgin, 0);
   }
   {

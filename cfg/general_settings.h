@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "general_values.h"
 #include "registry_backend.h"
 #include "system_settings.h"
 
@@ -22,18 +23,13 @@ class TGeneralSettings {
   // system screen saver and its enabled flag and time-out. The members stay as they are.
   void Save();
 
-  std::string Root;
+  GeneralValues Values;  // the values that the screen saver shares
   std::string WindowsDir;  // the Windows directory followed by a backslash
-  std::string CurrentImageSet;
   std::int32_t ScreenSaverTimeout = 0;  // seconds
-  std::int32_t PanSpeed = 0;
-  std::int32_t ImageSpeed = 0;
   std::int32_t WallpaperDelay = 0;
   bool ShowWallpaper = false;
   bool StretchWallpaper = false;
   bool ScreenSaverActive = false;
-  bool StretchScr = false;
-  bool ShowCaptions = false;
   bool Virgin = false;
 
  private:

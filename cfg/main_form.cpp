@@ -229,12 +229,12 @@ void TMain::FormCreate() {
   FillSetBox();
   int selected = -1;
   for (int i = 0; i < ImageSetList.Count() && selected < 0; ++i) {
-    if (SameTextIgnoringCase(ImageSetList.Item(i), FSettings->CurrentImageSet)) selected = i;
+    if (SameTextIgnoringCase(ImageSetList.Item(i), FSettings->Values.CurrentImageSet)) selected = i;
   }
   if (selected < 0) {
     // A stored name that names no set: the first set is shown, and the next Apply stores it.
     selected = 0;
-    FSettings->CurrentImageSet = ImageSetList.Item(0);
+    FSettings->Values.CurrentImageSet = ImageSetList.Item(0);
     SetModified(true);
   }
   ImageSetList.SetItemIndex(selected);
@@ -274,7 +274,7 @@ void TMain::FillSetBox() {
 }
 
 void TMain::ImageSetListChange() {
-  FSettings->CurrentImageSet = ImageSetList.Item(ImageSetList.ItemIndex());
+  FSettings->Values.CurrentImageSet = ImageSetList.Item(ImageSetList.ItemIndex());
   ShowImageSet(ImageSetList.ItemIndex());
   SetModified(true);
 }
@@ -310,7 +310,7 @@ void TMain::InfoBtnClick() {
   InfoBtn->SetEnabled(false);
   SetPictureCommands(false);
   FCurrentPic.clear();
-  DrawStretched(Image, FSettings->Root + credits + ".jpg");  // a failure keeps the view as it was
+  DrawStretched(Image, FSettings->Values.Root + credits + ".jpg");  // a failure keeps the view as it was
   Title.SetCaption("");
   Credits.SetCaption("");
 }
@@ -342,7 +342,7 @@ void TMain::ShowSelectedImage() {
   }
   SetPictureCommands(true);
   FCurrentPic = FCatalogue->PictureFile(s, i) + ".jpg";
-  DrawFitted(Image, FSettings->Root + FCurrentPic);  // a failure leaves the view black
+  DrawFitted(Image, FSettings->Values.Root + FCurrentPic);  // a failure leaves the view black
   Title.SetCaption(FCatalogue->PictureTitle(s, i));
   Credits.SetCaption(FCatalogue->PictureCredits(s, i));
   Timer.SetInterval(kPictureDelay);
@@ -415,7 +415,7 @@ void TMain::ImageListMouseLeave() { StatusBar.SetPanelText(1, ""); }
 
 void TMain::ImageSetaswallpaperClick() {
   if (FCurrentPic.empty()) return;  // no picture on show
-  if (!WriteWallpaperBitmap(system_, FSettings->Root + FCurrentPic).empty()) FSettings->ShowWallpaper = true;
+  if (!WriteWallpaperBitmap(system_, FSettings->Values.Root + FCurrentPic).empty()) FSettings->ShowWallpaper = true;
 }
 
 void TMain::ReloadSettings() {
@@ -446,7 +446,7 @@ void TMain::PreviewScreensaver1Click() {
 }
 
 void TMain::ImageViewfullscreenClick() {
-  if (FullScreenPic != nullptr) FullScreenPic->ShowPicture(FSettings->Root + FCurrentPic);
+  if (FullScreenPic != nullptr) FullScreenPic->ShowPicture(FSettings->Values.Root + FCurrentPic);
 }
 
 void TMain::HelpContentsClick() { ShowHelpContents(Handle()); }

@@ -38,14 +38,14 @@ TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
   Label5.Transparent = true;
   Label5.Create({.parent = form, .left = x + 15, .top = y + 145, .width = 150, .height = 13, .text = "Time Between Images"});
   TimeBar.Create({.parent = form, .left = x + 4, .top = y + 159, .width = 269, .height = 23});
-  TimeBar.SetRange(1, 119);
+  TimeBar.SetRange(kImageSpeedRange.min, kImageSpeedRange.max);
   TimeBar.OnChange = [this] { TimeBarChange(); };
   Time.Transparent = true;
   Time.Create({.parent = form, .left = x + 281, .top = y + 165, .width = 64, .height = 13, .text = "1"});
   Label6.Transparent = true;
   Label6.Create({.parent = form, .left = x + 17, .top = y + 190, .width = 150, .height = 13, .text = "Panoramic Speed"});
   PanBar.Create({.parent = form, .left = x + 4, .top = y + 204, .width = 269, .height = 23});
-  PanBar.SetRange(1, 100);
+  PanBar.SetRange(kPanSpeedRange.min, kPanSpeedRange.max);
   PanBar.OnChange = [this] { PanBarChange(); };
   Pan.Transparent = true;
   Pan.Create({.parent = form, .left = x + 281, .top = y + 211, .width = 64, .height = 13, .text = "1"});
@@ -54,11 +54,11 @@ TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
 void TScrSettingsDlg::FormActivate() {
   TGeneralSettings& settings = *Main->FSettings;
   WaitBtn.SetPosition(WaitMinutesShown(settings.ScreenSaverTimeout));
-  TimeBar.SetPosition(settings.ImageSpeed);
-  PanBar.SetPosition(settings.PanSpeed);
+  TimeBar.SetPosition(settings.Values.Slideshow.ImageSpeed);
+  PanBar.SetPosition(settings.Values.Slideshow.PanSpeed);
   Enable.SetChecked(settings.ScreenSaverActive);
-  Stretch.SetChecked(settings.StretchScr);
-  ShowCaptions.SetChecked(settings.ShowCaptions);
+  Stretch.SetChecked(settings.Values.Slideshow.StretchScr);
+  ShowCaptions.SetChecked(settings.Values.Slideshow.ShowCaptions);
   TimeBarChange();
   PanBarChange();
   SetChanged(false);
@@ -69,11 +69,11 @@ void TScrSettingsDlg::StoreSettings() {
   const int minutes = WaitMinutesTyped(Wait.Text(), WaitBtn.Position());
   WaitBtn.SetPosition(minutes);
   settings.ScreenSaverTimeout = minutes * 60;
-  settings.ImageSpeed = TimeBar.Position();
-  settings.PanSpeed = PanBar.Position();
+  settings.Values.Slideshow.ImageSpeed = TimeBar.Position();
+  settings.Values.Slideshow.PanSpeed = PanBar.Position();
   settings.ScreenSaverActive = Enable.Checked();
-  settings.StretchScr = Stretch.Checked();
-  settings.ShowCaptions = ShowCaptions.Checked();
+  settings.Values.Slideshow.StretchScr = Stretch.Checked();
+  settings.Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
 }
 
 void TScrSettingsDlg::TimeBarChange() {

@@ -22,7 +22,7 @@ TWpSettingsDlg::TWpSettingsDlg(HWND owner) {
   Label5.Transparent = true;
   Label5.Create({.parent = form, .left = x + 17, .top = y + 129, .width = 150, .height = 13, .text = "Auto Change"});
   TimeBar.Create({.parent = form, .left = x + 4, .top = y + 143, .width = 230, .height = 23});
-  TimeBar.SetRange(-1, 10);
+  TimeBar.SetRange(kWallpaperDelayRange.min, kWallpaperDelayRange.max);
   TimeBar.OnChange = [this] { TimeBarChange(); };
   Time.Transparent = true;
   Time.Create({.parent = form, .left = x + 241, .top = y + 149, .width = 55, .height = 13, .text = "Never"});

@@ -50,13 +50,13 @@ TConfigForm::TConfigForm(RegistryBackend& registry, const TScrSettings::ExtrasFa
   ShowCaptions.OnClicked = [this] { ShowCaptionsClick(); };
   Label5.Create({.parent = options, .left = 17, .top = 253, .width = 200, .height = 14, .text = "Time Between Images"});
   TimeBar.Create({.parent = options, .left = 4, .top = 267, .width = 269, .height = 23, .text = {}});
-  TimeBar.SetRange(1, 119);
+  TimeBar.SetRange(kImageSpeedRange.min, kImageSpeedRange.max);
   TimeBar.SetPosition(1);
   TimeBar.OnChange = [this] { TimeBarChange(); };
   Time.Create({.parent = options, .left = 281, .top = 273, .width = 80, .height = 14, .text = "1"});
   Label6.Create({.parent = options, .left = 17, .top = 298, .width = 200, .height = 14, .text = "Panoramic Speed"});
   PanBar.Create({.parent = options, .left = 4, .top = 312, .width = 269, .height = 23, .text = {}});
-  PanBar.SetRange(1, 100);
+  PanBar.SetRange(kPanSpeedRange.min, kPanSpeedRange.max);
   PanBar.SetPosition(1);
   PanBar.OnChange = [this] { PanBarChange(); };
   Pan.Create({.parent = options, .left = 281, .top = 319, .width = 80, .height = 14, .text = "1"});
@@ -100,48 +100,48 @@ void TConfigForm::FormActivate() {
   // A bar keeps its position within its range: a stored 0 shows as 1. Setting a position by
   // program may not report it, hence the direct calls.
   TExtras& extras = Extras();
-  TimeBar.SetPosition(extras.ImageSpeed);
+  TimeBar.SetPosition(extras.Values.Slideshow.ImageSpeed);
   TimeBarChange();
-  PanBar.SetPosition(extras.PanSpeed);
+  PanBar.SetPosition(extras.Values.Slideshow.PanSpeed);
   PanBarChange();
-  Stretch.SetChecked(extras.StretchScr);
+  Stretch.SetChecked(extras.Values.Slideshow.StretchScr);
   StretchClick();
-  ShowCaptions.SetChecked(extras.ShowCaptions);
+  ShowCaptions.SetChecked(extras.Values.Slideshow.ShowCaptions);
   ShowCaptionsClick();
 }
 
 void TConfigForm::TimeBarChange() {
   Time.SetCaption(ImageSpeedLabel(TimeBar.Position()));
-  Extras().ImageSpeed = TimeBar.Position();
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
+  Extras().Values.Slideshow.ImageSpeed = TimeBar.Position();
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
 void TConfigForm::PanBarChange() {
   Pan.SetCaption(std::to_string(PanBar.Position()));
-  Extras().PanSpeed = PanBar.Position();
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
+  Extras().Values.Slideshow.PanSpeed = PanBar.Position();
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
 void TConfigForm::StretchClick() {
-  Extras().StretchScr = Stretch.Checked();
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
+  Extras().Values.Slideshow.StretchScr = Stretch.Checked();
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
 void TConfigForm::ShowCaptionsClick() {
-  Extras().ShowCaptions = ShowCaptions.Checked();
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 2, nullptr);
+  Extras().Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
 void TConfigForm::ScrGeneralChange() {
-  if (Monitor) Monitor->NotifyChange(&ScrSettings, 1, nullptr);
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccGeneralOptions, nullptr);
 }
 
 void TConfigForm::BtnOkClick() {
   TExtras& extras = Extras();
-  extras.ImageSpeed = TimeBar.Position();
-  extras.PanSpeed = PanBar.Position();
-  extras.StretchScr = Stretch.Checked();
-  extras.ShowCaptions = ShowCaptions.Checked();
+  extras.Values.Slideshow.ImageSpeed = TimeBar.Position();
+  extras.Values.Slideshow.PanSpeed = PanBar.Position();
+  extras.Values.Slideshow.StretchScr = Stretch.Checked();
+  extras.Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
   ScrSettings.WriteRegistry();
 }
 

@@ -1,7 +1,7 @@
 // TConfigForm: the screen saver's own configuration dialog. The "General" page holds the pack's
 // general options; the "Options" page the saver's four settings with a live preview of the
 // slideshow in a drawn monitor. Each edit goes into the dialog's own settings object and, with
-// change code 2, to the preview at once; nothing reaches the registry until OK, which writes
+// sccSaverSettings, to the preview at once; nothing reaches the registry until OK, which writes
 // everything. Cancel, Escape and the close box write nothing.
 #pragma once
 

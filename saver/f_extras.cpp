@@ -11,18 +11,12 @@ TExtras::TExtras(RegistryBackend& registry) : registry_(registry) {}
 
 void TExtras::ReadRegistry() {
   EnabledEntries.clear();
-  TScrRegistry general(registry_, store::kGeneralKey);
-  Root = general.ScrReadString(store::kRoot, "");
-  CurrentImageSet = general.ScrReadString(store::kCurrentImageSet, "");
-  PanSpeed = general.ScrReadInteger(store::kPanSpeed, 0);
-  ImageSpeed = general.ScrReadInteger(store::kImageSpeed, 0);
-  StretchScr = general.ScrReadInteger(store::kStretchScr, 0) != 0;
-  ShowCaptions = general.ScrReadInteger(store::kShowCaptions, 0) != 0;
-  if (CurrentImageSet.empty()) return;
+  Values = ReadGeneralValues(registry_);
+  if (Values.CurrentImageSet.empty()) return;
 
   // Entries only while the key can hold them: a huge "count" neither hangs the saver nor
   // floods the registry.
-  TScrRegistry set(registry_, store::ImageSetKey(CurrentImageSet));
+  TScrRegistry set(registry_, store::ImageSetKey(Values.CurrentImageSet));
   const EntryBound bound = ReadEntryBound(set);
   for (std::int32_t n = 1; n <= bound.toRead; ++n) {
     std::string entry = ReadEntry(set, n, bound);
@@ -30,14 +24,6 @@ void TExtras::ReadRegistry() {
   }
 }
 
-void TExtras::WriteRegistry() {
-  TScrRegistry general(registry_, store::kGeneralKey);
-  general.ScrWriteString(store::kRoot, Root);
-  general.ScrWriteString(store::kCurrentImageSet, CurrentImageSet);
-  general.ScrWriteInteger(store::kPanSpeed, PanSpeed);
-  general.ScrWriteInteger(store::kImageSpeed, ImageSpeed);
-  general.ScrWriteInteger(store::kStretchScr, StretchScr ? 1 : 0);
-  general.WriteInteger(store::kShowCaptions, ShowCaptions ? 1 : 0);
-}
+void TExtras::WriteRegistry() { WriteGeneralValues(registry_, Values, CaptionsWrite::ReportFailure); }
 
 }  // namespace lumivane

@@ -1,11 +1,12 @@
-// TExtras: the screen saver's own settings: six general values and the enabled picture entries
-// of the current image set, whole and unparsed, in stored order.
+// TExtras: the screen saver's own settings: the six general values and the enabled picture
+// entries of the current image set, whole and unparsed, in stored order.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "general_values.h"
 #include "registry_backend.h"
 #include "scr_extra_settings.h"
 
@@ -20,12 +21,7 @@ class TExtras : public TScrExtraSettings {
   // Stores the six values; a failure to store "ShowCaptions" raises ERegistryException.
   void WriteRegistry() override;
 
-  std::string Root;
-  std::string CurrentImageSet;
-  std::int32_t PanSpeed = 0;
-  std::int32_t ImageSpeed = 0;
-  bool StretchScr = false;
-  bool ShowCaptions = false;
+  GeneralValues Values;
   std::vector<std::string> EnabledEntries;
 
  private:

@@ -11,18 +11,13 @@
 
 namespace lumivane {
 
-unsigned TimeBetweenImages(int imageSpeed) {
-  constexpr std::int64_t kLongestWait = 0x7FFFFFFF;  // the longest a timer waits
-  return static_cast<unsigned>(std::min(ImageSpeedMilliseconds(imageSpeed), kLongestWait));
-}
-
 TSaverForm::TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFactory& doExtras)
     : PaintBox(Canvas().Handle()), ScrSettings(registry, doExtras) {
   Color = RGB(0, 0, 0);
   Canvas().BrushColor = Color;
   Purpose = smSaver;
   UseScrSettings(&ScrSettings);
-  ScrSettings.OnChange = [this](TScrSettings* sender, int code, void* data) { ScrSettingsChange(sender, code, data); };
+  ScrSettings.OnChange = [this](TScrSettings* sender, TScrChangeCode code, void* data) { ScrSettingsChange(sender, code, data); };
   ScrSettings.Loaded();
   OnPaint = [this] { FormPaint(); };
   OnResize = [this] { FormResize(); };
@@ -49,7 +44,7 @@ void TSaverForm::ClearWindow() {
 
 void TSaverForm::ImageTimerTimer() {
   TExtras& extras = Extras();
-  ImageTimer.SetInterval(TimeBetweenImages(extras.ImageSpeed));
+  ImageTimer.SetInterval(ImageSpeedMilliseconds(extras.Values.Slideshow.ImageSpeed));
   const int n = static_cast<int>(extras.EnabledEntries.size());
   if (n == 0) {
     ClearWindow();
@@ -77,8 +72,8 @@ bool ToBitmap(const DecodedImage& image, TBitmap& bitmap) {
 PictureRequest TSaverForm::RequestFor(int index) const {
   const TExtras& extras = Extras();
   const PicEntryFields fields = SplitPicEntry(extras.EnabledEntries[static_cast<std::size_t>(index)]);
-  return PictureRequest{index,        PicturePath(extras.Root, fields.filePart), IsPanoramic(fields.filePart),
-                        extras.StretchScr, ClientWidth(), ClientHeight(), FScaleX, FScaleY};
+  return PictureRequest{index,        PicturePath(extras.Values.Root, fields.filePart), IsPanoramic(fields.filePart),
+                        extras.Values.Slideshow.StretchScr, ClientWidth(), ClientHeight(), FScaleX, FScaleY};
 }
 
 void TSaverForm::PrepareNext() {
@@ -162,17 +157,17 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
     PaintBox.Canvas().Draw(opening.x + part.left, opening.y + part.top, bitmap);
     FormPaint();
     bool shown = true;
-    for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(50);
+    for (int i = 0; i < kPanOpeningStill.pauses && shown; ++i) shown = SleepAndPump(kPanOpeningStill.pauseMilliseconds);
     const int steps = PanStepCount(direction, size, box);
     for (int step = 1; step <= steps && shown; ++step) {
       const double scale = direction == LayoutKind::PanHorizontal ? FScaleX : FScaleY;
-      Sleep(static_cast<unsigned>(PanStepDelay(Extras().PanSpeed, scale)));
+      Sleep(static_cast<unsigned>(PanStepDelay(Extras().Values.Slideshow.PanSpeed, scale)));
       const Offset at = PanStep(direction, size, box, step);
       PaintBox.Canvas().Draw(at.x + part.left, at.y + part.top, bitmap);
       Application.ProcessMessages();
       shown = WindowShown();
     }
-    for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(25);
+    for (int i = 0; i < kPanClosingStill.pauses && shown; ++i) shown = SleepAndPump(kPanClosingStill.pauseMilliseconds);
     FLastPanFinished = shown;
   } catch (...) {
     // A pan that cannot go on ends here; the slideshow carries on.
@@ -181,7 +176,7 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
 }
 
 void TSaverForm::FormPaint() {
-  if (Handle() != nullptr && Extras().ShowCaptions && ScrMode() == smSFull) DrawCaptions(FTitle, FCredits);
+  if (Handle() != nullptr && Extras().Values.Slideshow.ShowCaptions && ScrMode() == smSFull) DrawCaptions(FTitle, FCredits);
 }
 
 void TSaverForm::DrawCaptions(const std::string& title, const std::string& credits) {
@@ -203,16 +198,13 @@ void TSaverForm::DrawCaptions(const std::string& title, const std::string& credi
   }
 }
 
-void TSaverForm::ScrSettingsChange(TScrSettings* sender, int changeCode, void*) {
-  if (changeCode != 2 || sender == nullptr) return;
+void TSaverForm::ScrSettingsChange(TScrSettings* sender, TScrChangeCode changeCode, void*) {
+  if (changeCode != sccSaverSettings || sender == nullptr) return;
   const TExtras* edited = sender->Extras<TExtras>();
   if (edited == nullptr) return;
-  ImageTimer.SetInterval(TimeBetweenImages(edited->ImageSpeed));
-  TExtras& own = Extras();
-  own.ImageSpeed = edited->ImageSpeed;
-  own.PanSpeed = edited->PanSpeed;
-  own.StretchScr = edited->StretchScr;
-  own.ShowCaptions = edited->ShowCaptions;
+  ImageTimer.SetInterval(ImageSpeedMilliseconds(edited->Values.Slideshow.ImageSpeed));
+  // The edited slideshow settings; the set and its entries stay the window's own.
+  Extras().Values.Slideshow = edited->Values.Slideshow;
   // What was prepared may have been made for the old settings.
   FPreparer.Discard();
   PrepareNext();

@@ -16,17 +16,13 @@
 
 namespace lumivane {
 
-// Milliseconds between pictures for a stored ImageSpeed, within what a timer can wait; 0 stops
-// the timer.
-unsigned TimeBetweenImages(int imageSpeed);
-
 class TSaverForm : public TScrForm {
  public:
   TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFactory& doExtras);
   ~TSaverForm() override;
 
   void ImageTimerTimer();
-  void ScrSettingsChange(TScrSettings* sender, int changeCode, void* data);
+  void ScrSettingsChange(TScrSettings* sender, TScrChangeCode changeCode, void* data);
   void FormResize();
   void FormPaint();
 

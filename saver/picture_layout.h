@@ -46,6 +46,15 @@ Size PanBitmapSize(LayoutKind pan, bool fit, int pictureWidth, int pictureHeight
 // within 0..100.
 int PanStepDelay(int panSpeed, double scale);
 
+// The still phases around a pan's steps: the opening frame stays for 100 pauses of 50 ms (5 s),
+// the last one for 100 pauses of 25 ms (2.5 s). The window's messages are handled after each pause.
+struct StillPhase {
+  int pauses;
+  unsigned pauseMilliseconds;
+};
+inline constexpr StillPhase kPanOpeningStill{100, 50};
+inline constexpr StillPhase kPanClosingStill{100, 25};
+
 // Offsets of the bitmap in the box, one per step. Horizontal: (-1, 0) .. (-D, 0), D = bitmap
 // width - box width. Vertical: (0, -D) .. (0, 0), D = bitmap height - box height, the first step
 // repeating the opening position.

@@ -119,8 +119,8 @@ void ConnectScrGeneral(TScrGeneralModel& panel, TScrSettings& settings) {
   panel.BeforeChange = [&settings](TScrGeneralModel* sender) {
     sender->Store(settings.Options);
     // The settings component tells its own listeners, as any settings component that gets
-    // a code-1 change does.
-    settings.NotifyChange(&settings, 1, nullptr);
+    // a change of the general options does.
+    settings.NotifyChange(&settings, sccGeneralOptions, nullptr);
   };
 }
 

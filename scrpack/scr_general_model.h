@@ -5,7 +5,7 @@
 // not allow them (muting, active configuration).
 //
 // A change goes first to the dialog's settings component, which copies the panel's values
-// (change code 1 for the saver windows that the dialog passes it on to), and then to the form's
+// (sccGeneralOptions for the saver windows that the dialog passes it on to), and then to the form's
 // OnChange. ConnectScrGeneral ties a panel to its settings component that way.
 #pragma once
 

@@ -97,7 +97,7 @@ void TScrMonitor::ShowCorners(const std::string& corners) {
   if (screen_) screen_->Invalidate();
 }
 
-void TScrMonitor::NotifyChange(TScrSettings* sender, int changeCode, void* data) {
+void TScrMonitor::NotifyChange(TScrSettings* sender, TScrChangeCode changeCode, void* data) {
   if (!saver_) return;
   if (TScrSettings* settings = saver_->ScrSettingsComponent()) settings->NotifyChange(sender, changeCode, data);
 }

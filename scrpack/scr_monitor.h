@@ -10,6 +10,7 @@
 #include <string>
 
 #include "form.h"
+#include "scr_change_code.h"
 #include "scr_form.h"
 
 namespace lumivane {
@@ -37,7 +38,7 @@ class TScrMonitor : public TForm {
   bool StartPreview(const std::function<std::unique_ptr<TScrForm>()>& doSaver);
   TScrForm* Saver() const { return saver_.get(); }
   HWND ScreenHandle() const;
-  void NotifyChange(TScrSettings* sender, int changeCode, void* data);
+  void NotifyChange(TScrSettings* sender, TScrChangeCode changeCode, void* data);
 
  private:
   class Screen;

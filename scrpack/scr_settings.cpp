@@ -19,8 +19,8 @@ void TScrSettings::WriteRegistry() {
   if (extras_) extras_->WriteRegistry();
 }
 
-void TScrSettings::NotifyChange(TScrSettings* sender, int changeCode, void* data) {
-  if (changeCode == 1 && sender != nullptr && sender != this) Options = sender->Options;
+void TScrSettings::NotifyChange(TScrSettings* sender, TScrChangeCode changeCode, void* data) {
+  if (changeCode == sccGeneralOptions && sender != nullptr && sender != this) Options = sender->Options;
   if (OnChange) OnChange(sender, changeCode, data);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "registry_backend.h"
+#include "scr_change_code.h"
 #include "scr_extra_settings.h"
 #include "scr_general_options.h"
 
@@ -16,7 +17,7 @@ namespace lumivane {
 class TScrSettings {
  public:
   using ExtrasFactory = std::function<std::unique_ptr<TScrExtraSettings>()>;
-  using ChangeEvent = std::function<void(TScrSettings* sender, int changeCode, void* data)>;
+  using ChangeEvent = std::function<void(TScrSettings* sender, TScrChangeCode changeCode, void* data)>;
 
   // Asks for the settings object once, then reads the registry.
   TScrSettings(RegistryBackend& registry, const ExtrasFactory& doExtras);
@@ -36,9 +37,9 @@ class TScrSettings {
     return dynamic_cast<T*>(extras_.get());
   }
 
-  // A change made elsewhere: code 1 (the general options) is copied from the sender; every code
-  // reaches OnChange.
-  void NotifyChange(TScrSettings* sender, int changeCode, void* data);
+  // A change made elsewhere: the general options (sccGeneralOptions) are copied from the sender;
+  // every code reaches OnChange.
+  void NotifyChange(TScrSettings* sender, TScrChangeCode changeCode, void* data);
 
   TScrGeneralOptions Options;
   ChangeEvent OnChange;

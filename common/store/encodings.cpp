@@ -1,11 +1,13 @@
 #include "encodings.h"
 
+#include <algorithm>
+
 namespace lumivane {
 
-std::int64_t ImageSpeedMilliseconds(int p) {
+std::uint32_t ImageSpeedMilliseconds(int p) {
   if (p <= 0) return 0;
-  if (p <= 59) return std::int64_t{p} * 1000;
-  return (std::int64_t{p} - 59) * 60000;
+  const std::int64_t ms = p <= 59 ? std::int64_t{p} * 1000 : (std::int64_t{p} - 59) * 60000;
+  return static_cast<std::uint32_t>(std::min<std::int64_t>(ms, kLongestTimerWait));
 }
 
 std::string ImageSpeedLabel(int p) {
@@ -16,15 +18,18 @@ std::string ImageSpeedLabel(int p) {
 std::string PanSpeedLabel(int p) { return std::to_string(p); }
 
 std::optional<int> WallpaperPeriodDays(int p) {
-  if (p < 0 || p > 10) return std::nullopt;
+  if (p < 0 || p > kWallpaperDelayRange.max) return std::nullopt;
   if (p <= 6) return p;
   return 7 * p - 42;
 }
 
-int WallpaperDelayPosition(int stored) { return (stored < -1 || stored > 10) ? -1 : stored; }
+int WallpaperDelayPosition(int stored) {
+  const bool onSlider = stored >= kWallpaperDelayRange.min && stored <= kWallpaperDelayRange.max;
+  return onSlider ? stored : kWallpaperDelayRange.min;  // the slider's "Never"
+}
 
 std::string WallpaperDelayLabel(int p) {
-  if (p < 0 || p > 10) return "Never";
+  if (p < 0 || p > kWallpaperDelayRange.max) return "Never";
   if (p == 0) return "On Boot";
   if (p <= 6) return std::to_string(p) + " Day(s)";
   return std::to_string(p - 6) + " Week(s)";

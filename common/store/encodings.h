@@ -1,4 +1,4 @@
-// The stored encodings of the slider settings and their labels.
+// The stored encodings of the slider settings, the sliders' ranges and their labels.
 //   ImageSpeed p:     1..59 seconds, 60..119 is p - 59 minutes.
 //   PanSpeed p:       1..100, shown as the bare number.
 //   WallpaperDelay p: -1 never, 0 at every run, 1..6 days, 7..10 is p - 6 weeks; any value below
@@ -11,8 +11,20 @@
 
 namespace lumivane {
 
-// Time between images in milliseconds; 0 (the timer stops) for p of 0 or below.
-std::int64_t ImageSpeedMilliseconds(int p);
+// The positions of a slider, both ends included.
+struct SliderRange {
+  int min;
+  int max;
+};
+inline constexpr SliderRange kImageSpeedRange{1, 119};
+inline constexpr SliderRange kPanSpeedRange{1, 100};
+inline constexpr SliderRange kWallpaperDelayRange{-1, 10};
+
+// The longest a timer waits, in milliseconds (almost 25 days).
+inline constexpr std::uint32_t kLongestTimerWait = 0x7FFFFFFF;
+// Time between images in milliseconds, at most kLongestTimerWait; 0 (the timer stops) for p of
+// 0 or below.
+std::uint32_t ImageSpeedMilliseconds(int p);
 // "59 Second(s)", "1 Minute(s)", ...
 std::string ImageSpeedLabel(int p);
 

@@ -8,7 +8,7 @@ namespace {
 TEST(Encodings, ImageSpeed) {
   struct Case {
     int p;
-    std::int64_t ms;
+    std::uint32_t ms;
     const char* label;
   } const cases[] = {
       {1, 1000, "1 Second(s)"},      {30, 30000, "30 Second(s)"},
@@ -21,9 +21,20 @@ TEST(Encodings, ImageSpeed) {
     EXPECT_EQ(ImageSpeedMilliseconds(c.p), c.ms);
     EXPECT_EQ(ImageSpeedLabel(c.p), c.label);
   }
-  EXPECT_EQ(ImageSpeedMilliseconds(-5), 0);
-  // Far outside the slider the arithmetic still does not overflow.
-  EXPECT_EQ(ImageSpeedMilliseconds(2147483647), (std::int64_t{2147483647} - 59) * 60000);
+  EXPECT_EQ(ImageSpeedMilliseconds(-5), 0u);
+  // Far outside the slider the arithmetic does not overflow, and the time stays one that a timer
+  // can wait.
+  EXPECT_EQ(ImageSpeedMilliseconds(35850), 0x7FFFFFFFu - 0x7FFFFFFFu % 60000);
+  EXPECT_EQ(ImageSpeedMilliseconds(35851), 0x7FFFFFFFu);
+  EXPECT_EQ(ImageSpeedMilliseconds(2147483647), 0x7FFFFFFFu);
+}
+
+TEST(Encodings, SliderRangesHoldEveryLabelledPosition) {
+  EXPECT_EQ(ImageSpeedLabel(kImageSpeedRange.min), "1 Second(s)");
+  EXPECT_EQ(ImageSpeedLabel(kImageSpeedRange.max), "60 Minute(s)");
+  EXPECT_EQ(PanSpeedLabel(kPanSpeedRange.max), "100");
+  EXPECT_EQ(WallpaperDelayLabel(kWallpaperDelayRange.min), "Never");
+  EXPECT_EQ(WallpaperDelayLabel(kWallpaperDelayRange.max), "4 Week(s)");
 }
 
 TEST(Encodings, PanSpeedIsTheBareNumber) {

@@ -12,9 +12,9 @@ namespace {
 TEST(SaverExtras, ConstructedEmpty) {
   MemoryRegistry registry;
   TExtras extras(registry);
-  EXPECT_EQ(extras.Root, "");
-  EXPECT_EQ(extras.ImageSpeed, 0);
-  EXPECT_FALSE(extras.ShowCaptions);
+  EXPECT_EQ(extras.Values.Root, "");
+  EXPECT_EQ(extras.Values.Slideshow.ImageSpeed, 0);
+  EXPECT_FALSE(extras.Values.Slideshow.ShowCaptions);
   EXPECT_TRUE(extras.EnabledEntries.empty());
   EXPECT_FALSE(registry.KeyExists("Software"));
 }

@@ -39,16 +39,16 @@ TEST_F(GeneralSettingsTest, LoadsTheStoreAndTheSystem) {
   system_.windowsDirectory = "C:\\WINDOWS";
 
   TGeneralSettings s(registry_, system_);
-  EXPECT_EQ(s.Root, "C:\\Sets\\");
+  EXPECT_EQ(s.Values.Root, "C:\\Sets\\");
   EXPECT_EQ(s.WindowsDir, "C:\\WINDOWS\\");
-  EXPECT_EQ(s.CurrentImageSet, "Coasts");
+  EXPECT_EQ(s.Values.CurrentImageSet, "Coasts");
   EXPECT_EQ(s.ScreenSaverTimeout, 300);
-  EXPECT_EQ(s.PanSpeed, 40);
-  EXPECT_EQ(s.ImageSpeed, 61);
+  EXPECT_EQ(s.Values.Slideshow.PanSpeed, 40);
+  EXPECT_EQ(s.Values.Slideshow.ImageSpeed, 61);
   EXPECT_EQ(s.WallpaperDelay, 11);
   EXPECT_TRUE(s.ScreenSaverActive);
-  EXPECT_TRUE(s.StretchScr);
-  EXPECT_FALSE(s.ShowCaptions);
+  EXPECT_TRUE(s.Values.Slideshow.StretchScr);
+  EXPECT_FALSE(s.Values.Slideshow.ShowCaptions);
   EXPECT_TRUE(s.Virgin);
   // Missing values were stored with their defaults.
   EXPECT_EQ(General("ShowCaptions")->data, DWordValue(0).data);
@@ -113,13 +113,13 @@ TEST_F(GeneralSettingsTest, SaveWritesTheStoreAndAppliesTheSystemSettings) {
   const std::string saver = system_.windowsDirectory + "\\Lumivane.scr";
   system_.shortPaths[saver] = "C:\\windows\\LUMIVA~1.SCR";
   TGeneralSettings s(registry_, system_);
-  s.Root = "D:\\Pics\\";
-  s.CurrentImageSet = "Dunes";
-  s.PanSpeed = 12;
-  s.ImageSpeed = 119;
+  s.Values.Root = "D:\\Pics\\";
+  s.Values.CurrentImageSet = "Dunes";
+  s.Values.Slideshow.PanSpeed = 12;
+  s.Values.Slideshow.ImageSpeed = 119;
   s.WallpaperDelay = -1;
-  s.StretchScr = true;
-  s.ShowCaptions = true;
+  s.Values.Slideshow.StretchScr = true;
+  s.Values.Slideshow.ShowCaptions = true;
   s.ShowWallpaper = true;
   s.ScreenSaverActive = true;
   s.ScreenSaverTimeout = 120;
@@ -156,11 +156,11 @@ TEST_F(GeneralSettingsTest, SaveWritesTheStoreAndAppliesTheSystemSettings) {
 TEST_F(GeneralSettingsTest, LoadDiscardsChangesNotSaved) {
   PutText(registry_, store::kGeneralKey, "CurrentImageSet", "Coasts");
   TGeneralSettings s(registry_, system_);
-  s.CurrentImageSet = "Dunes";
-  s.ImageSpeed = 5;
+  s.Values.CurrentImageSet = "Dunes";
+  s.Values.Slideshow.ImageSpeed = 5;
   s.Load();
-  EXPECT_EQ(s.CurrentImageSet, "Coasts");
-  EXPECT_EQ(s.ImageSpeed, 0);
+  EXPECT_EQ(s.Values.CurrentImageSet, "Coasts");
+  EXPECT_EQ(s.Values.Slideshow.ImageSpeed, 0);
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST(ScrGeneral, ChangesReachTheSettingsComponentBeforeTheForm) {
   EXPECT_EQ(seen, expected);
   // A saver window's settings component that gets the change copies the options.
   TScrSettings saver(registry, NoExtras);
-  saver.NotifyChange(&settings, 1, nullptr);
+  saver.NotifyChange(&settings, sccGeneralOptions, nullptr);
   EXPECT_EQ(saver.Options, settings.Options);
   // Nothing reached the registry.
   TScrGeneralOptions stored;

@@ -207,12 +207,12 @@ TEST_P(SaverExtrasOnStore, ReadsSixValuesAndTheEnabledEntriesUnchanged) {
   PutNumber(R().Backend(), ImageSetKey("Coasts"), "count", 7);  // the seventh is missing
   TExtras extras(R().Backend());
   extras.ReadRegistry();
-  EXPECT_EQ(extras.Root, "C:\\Sets\\");
-  EXPECT_EQ(extras.CurrentImageSet, "Coasts");
-  EXPECT_EQ(extras.PanSpeed, 40);
-  EXPECT_EQ(extras.ImageSpeed, 61);
-  EXPECT_TRUE(extras.StretchScr);
-  EXPECT_FALSE(extras.ShowCaptions);
+  EXPECT_EQ(extras.Values.Root, "C:\\Sets\\");
+  EXPECT_EQ(extras.Values.CurrentImageSet, "Coasts");
+  EXPECT_EQ(extras.Values.Slideshow.PanSpeed, 40);
+  EXPECT_EQ(extras.Values.Slideshow.ImageSpeed, 61);
+  EXPECT_TRUE(extras.Values.Slideshow.StretchScr);
+  EXPECT_FALSE(extras.Values.Slideshow.ShowCaptions);
   const Entries expected{"A*c=a1", "P*x*y=p_1", "1"};
   EXPECT_EQ(extras.EnabledEntries, expected);
   extras.ReadRegistry();
@@ -257,10 +257,10 @@ TEST_P(SaverExtrasOnStore, WriteStoresTheSixValuesAndNothingElse) {
   PutText(R().Backend(), store::kGeneralKey, "LastWallpaperChange", "01/02/2026");
   TExtras extras(R().Backend());
   extras.ReadRegistry();
-  extras.ImageSpeed = 75;
-  extras.PanSpeed = 1;
-  extras.StretchScr = false;
-  extras.ShowCaptions = true;
+  extras.Values.Slideshow.ImageSpeed = 75;
+  extras.Values.Slideshow.PanSpeed = 1;
+  extras.Values.Slideshow.StretchScr = false;
+  extras.Values.Slideshow.ShowCaptions = true;
   extras.WriteRegistry();
 
   TScrRegistry general(R().Backend(), store::kGeneralKey);

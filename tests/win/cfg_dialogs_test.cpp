@@ -103,7 +103,7 @@ TEST_F(DialogsTest, ScreensaverSettingsOpenClampedWithApplyOff) {
     Click(scr_->OKBtn);
     EXPECT_EQ(scr_->ModalResult, mrOk);
     EXPECT_EQ(main_->FSettings->ScreenSaverTimeout, c.minutes * 60);
-    EXPECT_EQ(main_->FSettings->PanSpeed, 1);
+    EXPECT_EQ(main_->FSettings->Values.Slideshow.PanSpeed, 1);
     EXPECT_FALSE(main_->FModified);
     scr_->Hide();
   }
@@ -129,8 +129,8 @@ TEST_F(DialogsTest, ScreensaverSettingsBarsLabelsAndTheTypedMinutes) {
   Type(scr_->Wait, "99");  // out of range: the up-down keeps its last position
   Click(scr_->OKBtn);
   EXPECT_EQ(main_->FSettings->ScreenSaverTimeout, 7 * 60);
-  EXPECT_EQ(main_->FSettings->ImageSpeed, 119);
-  EXPECT_EQ(main_->FSettings->PanSpeed, 42);
+  EXPECT_EQ(main_->FSettings->Values.Slideshow.ImageSpeed, 119);
+  EXPECT_EQ(main_->FSettings->Values.Slideshow.PanSpeed, 42);
   EXPECT_TRUE(main_->FModified);  // there were changes
   EXPECT_EQ(Stored("ImageSpeed"), 75);  // nothing stored before Apply
 }
@@ -151,7 +151,7 @@ TEST_F(DialogsTest, ApplyStoresEverythingAndAnOkRightAfterMarksNothing) {
   Slide(scr_->TimeBar, 5);
   Click(scr_->CancelBtn);
   EXPECT_EQ(scr_->ModalResult, mrCancel);
-  EXPECT_EQ(main_->FSettings->ImageSpeed, 61);
+  EXPECT_EQ(main_->FSettings->Values.Slideshow.ImageSpeed, 61);
 }
 
 TEST_F(DialogsTest, WallpaperSettingsShowNeverForValuesOutsideTheRange) {
@@ -192,7 +192,7 @@ TEST_F(DialogsTest, OpeningADialogKeepsChangesNotYetApplied) {
   ok.SetInterval(50);
   main_->OptionsScreensaverSettingsClick();
   ok.SetEnabled(false);
-  EXPECT_EQ(main_->FSettings->CurrentImageSet, "Colours");
+  EXPECT_EQ(main_->FSettings->Values.CurrentImageSet, "Colours");
   main_->ApplyChanges();
   EXPECT_EQ(TScrRegistry(registry(), store::kGeneralKey).ScrReadString("CurrentImageSet", ""), "Colours");
   // On a clean window the dialog reads the store afresh.
@@ -201,7 +201,7 @@ TEST_F(DialogsTest, OpeningADialogKeepsChangesNotYetApplied) {
   cancel.OnTimer = [&] { Click(scr_->CancelBtn); };
   cancel.SetInterval(50);
   main_->OptionsScreensaverSettingsClick();
-  EXPECT_EQ(main_->FSettings->PanSpeed, 33);
+  EXPECT_EQ(main_->FSettings->Values.Slideshow.PanSpeed, 33);
 }
 
 TEST_F(DialogsTest, TheViewerFitsThePictureToTheScreenAndAClickClosesIt) {
@@ -298,7 +298,7 @@ TEST_F(DialogsTest, PreviewAppliesFirstThenStartsTheSaverFromTheWindowsDirectory
   SaverRunning(true);
   // The saver is missing: the error box, and the changes applied all the same.
   main_->SetModified(true);
-  main_->FSettings->PanSpeed = 77;
+  main_->FSettings->Values.Slideshow.PanSpeed = 77;
   {
     DialogAnswer box("Error executing command", IDOK);
     main_->PreviewScreensaver1Click();

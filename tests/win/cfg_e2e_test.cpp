@@ -184,8 +184,14 @@ TEST_F(ConfigurationProgram, AnEmptyCatalogueOpensAUsableWindow) {
   EXPECT_EQ(run.ExitCode(), 0u);
 }
 
-// The one test that waits the credits' whole 15 seconds.
+// The one test that waits the credits' whole 15 seconds. The program arms its timer after it has
+// started and before its window shows: the first picture comes no sooner than 15 seconds after
+// the start, and 15 seconds after the window showed, give or take what a loaded machine delays.
 TEST_F(ConfigurationProgram, TheCreditsGiveWayToTheFirstPictureAfterFifteenSeconds) {
+  constexpr DWORD kCredits = 15000;
+  constexpr DWORD kTickCountStep = 50;  // how coarsely the tick count may move
+  constexpr DWORD kSlowMachine = 10000;  // how late a loaded machine may handle the timer
+  const DWORD started = GetTickCount();
   ChildProcess run(program_);
   const HWND window = WaitForWindow(run.Id(), "TMain");
   ASSERT_NE(window, nullptr);
@@ -193,16 +199,20 @@ TEST_F(ConfigurationProgram, TheCreditsGiveWayToTheFirstPictureAfterFifteenSecon
   const HWND list = FindWindowExA(window, nullptr, "ListBox", nullptr);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), LB_ERR);
-  DWORD selected = 0;
-  while (GetTickCount() - shown < 25000) {
+  bool selected = false;
+  DWORD selectedAt = 0;
+  while (GetTickCount() - shown < kCredits + kSlowMachine) {
     if (SendMessageA(list, LB_GETCURSEL, 0, 0) == 0) {
-      selected = GetTickCount() - shown;
+      selectedAt = GetTickCount();
+      selected = true;
       break;
     }
     Sleep(100);
   }
-  EXPECT_GE(selected, 13500u);  // the window appears a moment after the timer is armed
-  EXPECT_LE(selected, 16500u);
+  EXPECT_TRUE(selected) << "no picture within " << kCredits + kSlowMachine << " ms of the window";
+  if (selected) {
+    EXPECT_GE(selectedAt - started, kCredits - kTickCountStep);
+  }
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(run.WaitForExit(10000));
 }

@@ -156,7 +156,7 @@ TEST_F(MainFormTest, ChoosingSetsAndPictures) {
   // "All Image Sets": its first picture at once, no credits, no timer.
   ChooseSet(*main, 2);
   EXPECT_TRUE(Modified(*main));
-  EXPECT_EQ(main->FSettings->CurrentImageSet, "All Image Sets");
+  EXPECT_EQ(main->FSettings->Values.CurrentImageSet, "All Image Sets");
   EXPECT_EQ(main->ImageList.ItemIndex(), 0);
   EXPECT_EQ(main->Title.Text(), "Red");
   EXPECT_FALSE(main->InfoBtn->Enabled());
@@ -297,7 +297,7 @@ TEST_F(MainFormTest, AStoredSetNameThatNamesNoSetShowsTheFirstAndMarksTheWindowM
   PutText(registry(), store::kGeneralKey, "CurrentImageSet", "Vanished");
   auto main = Make();
   EXPECT_EQ(main->ImageSetList.ItemIndex(), 0);
-  EXPECT_EQ(main->FSettings->CurrentImageSet, "Colours");
+  EXPECT_EQ(main->FSettings->Values.CurrentImageSet, "Colours");
   EXPECT_TRUE(Modified(*main));
   ChooseSet(*main, 2);  // the set box works as usual
   EXPECT_EQ(main->Title.Text(), "Red");

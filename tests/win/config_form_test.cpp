@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "current_user_override.h"
+#include "encodings.h"
 #include "f_saver.h"
 #include "message_wait.h"
 #include "registry_win32.h"
@@ -95,7 +96,7 @@ TEST_F(ConfigFormTest, OpensOnOptionsWithTheStoredValues) {
 
 TEST_F(ConfigFormTest, ABarMovementReachesThePreviewAndNotTheRegistry) {
   const DWORD before = 75;
-  EXPECT_EQ(Preview().ImageTimer.Interval(), 0u + TimeBetweenImages(75));
+  EXPECT_EQ(Preview().ImageTimer.Interval(), 0u + ImageSpeedMilliseconds(75));
   struct Step {
     WPARAM key;
     int position;
@@ -112,9 +113,9 @@ TEST_F(ConfigFormTest, ABarMovementReachesThePreviewAndNotTheRegistry) {
   }
   Press(form_->PanBar.Handle(), VK_END);
   EXPECT_EQ(form_->Pan.Text(), "100");
-  EXPECT_EQ(Preview().ScrSettings.Extras<TExtras>()->PanSpeed, 100);
+  EXPECT_EQ(Preview().ScrSettings.Extras<TExtras>()->Values.Slideshow.PanSpeed, 100);
   SendMessageA(form_->Stretch.Handle(), BM_CLICK, 0, 0);
-  EXPECT_FALSE(Preview().ScrSettings.Extras<TExtras>()->StretchScr);
+  EXPECT_FALSE(Preview().ScrSettings.Extras<TExtras>()->Values.Slideshow.StretchScr);
   // Nothing reached the registry; Cancel keeps it so.
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "ImageSpeed"), before);
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "PanSpeed"), 0u);

@@ -88,13 +88,13 @@ TEST(GeneralSettingsWin32, SaveLeavesTheValuesWithTheirKindsAndAppliesThemToTheS
 
   const std::string saver = s.WindowsDir + "Lumivane.scr";
   DeleteFileA(saver.c_str());
-  s.Root = "C:\\Sets\\";
-  s.CurrentImageSet = "Coasts";
-  s.PanSpeed = 40;
-  s.ImageSpeed = 61;
+  s.Values.Root = "C:\\Sets\\";
+  s.Values.CurrentImageSet = "Coasts";
+  s.Values.Slideshow.PanSpeed = 40;
+  s.Values.Slideshow.ImageSpeed = 61;
   s.WallpaperDelay = 8;
-  s.StretchScr = true;
-  s.ShowCaptions = false;
+  s.Values.Slideshow.StretchScr = true;
+  s.Values.Slideshow.ShowCaptions = false;
   s.ShowWallpaper = true;
   s.StretchWallpaper = true;
   s.ScreenSaverActive = true;
@@ -125,7 +125,7 @@ TEST(GeneralSettingsWin32, SaveLeavesTheValuesWithTheirKindsAndAppliesThemToTheS
 
   // Loading gives back what was saved.
   TGeneralSettings again(CurrentUserRegistry(), CurrentSystemSettings());
-  EXPECT_EQ(again.CurrentImageSet, "Coasts");
+  EXPECT_EQ(again.Values.CurrentImageSet, "Coasts");
   EXPECT_EQ(again.WallpaperDelay, 8);
   EXPECT_TRUE(again.ShowWallpaper);
   EXPECT_TRUE(again.StretchWallpaper);

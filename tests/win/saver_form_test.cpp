@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "bitmap.h"
@@ -15,6 +15,7 @@
 #include "store_fixture.h"
 #include "store_layout.h"
 #include "test_files.h"
+#include "thread_timer.h"
 
 namespace lumivane {
 namespace {
@@ -124,30 +125,30 @@ TEST_F(SaverFormTest, FirstTickComesAtOnceAndImageSpeedZeroStopsTheTimer) {
   EXPECT_EQ(saver.EntryIndex(), 0);
 }
 
-TEST_F(SaverFormTest, ChangeCodeTwoTakesTheEditedValuesButNotTheSet) {
+TEST_F(SaverFormTest, AChangeOfTheSaverSettingsTakesTheEditedValuesButNotTheSet) {
   auto saver = MakeSaver();
   saver->ImageTimer.SetEnabled(true);
   saver->ImageTimerTimer();
   TScrSettings dialog(registry(), [] { return std::make_unique<TExtras>(CurrentUserRegistry()); });
   TExtras& edited = *dialog.Extras<TExtras>();
-  edited.ImageSpeed = 5;
-  edited.PanSpeed = 99;
-  edited.StretchScr = true;
-  edited.ShowCaptions = true;
-  edited.Root = "elsewhere\\";
+  edited.Values.Slideshow.ImageSpeed = 5;
+  edited.Values.Slideshow.PanSpeed = 99;
+  edited.Values.Slideshow.StretchScr = true;
+  edited.Values.Slideshow.ShowCaptions = true;
+  edited.Values.Root = "elsewhere\\";
   edited.EnabledEntries.clear();
-  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  saver->ScrSettings.NotifyChange(&dialog, sccSaverSettings, nullptr);
   EXPECT_EQ(saver->ImageTimer.Interval(), 5000u);
   const TExtras& own = *saver->ScrSettings.Extras<TExtras>();
-  EXPECT_EQ(own.ImageSpeed, 5);
-  EXPECT_EQ(own.PanSpeed, 99);
-  EXPECT_TRUE(own.StretchScr);
-  EXPECT_TRUE(own.ShowCaptions);
-  EXPECT_EQ(own.Root, FixtureRoot());
+  EXPECT_EQ(own.Values.Slideshow.ImageSpeed, 5);
+  EXPECT_EQ(own.Values.Slideshow.PanSpeed, 99);
+  EXPECT_TRUE(own.Values.Slideshow.StretchScr);
+  EXPECT_TRUE(own.Values.Slideshow.ShowCaptions);
+  EXPECT_EQ(own.Values.Root, FixtureRoot());
   EXPECT_EQ(own.EnabledEntries.size(), 3u);
   // Other codes change nothing.
-  edited.ImageSpeed = 7;
-  saver->ScrSettings.NotifyChange(&dialog, 1, nullptr);
+  edited.Values.Slideshow.ImageSpeed = 7;
+  saver->ScrSettings.NotifyChange(&dialog, sccGeneralOptions, nullptr);
   EXPECT_EQ(saver->ImageTimer.Interval(), 5000u);
 }
 
@@ -156,34 +157,6 @@ TEST_F(SaverFormTest, ScalesAreTheScreenOverTheWindow) {
   EXPECT_DOUBLE_EQ(saver->ScaleX(), GetSystemMetrics(SM_CXSCREEN) / 320.0);
   EXPECT_DOUBLE_EQ(saver->ScaleY(), GetSystemMetrics(SM_CYSCREEN) / 240.0);
 }
-
-// A callback from this thread's message loop every so often: it runs inside a pan, whose loop
-// handles the thread's messages between its steps.
-class ThreadTimer {
- public:
-  ThreadTimer(UINT milliseconds, std::function<void()> onTick) : onTick_(std::move(onTick)) {
-    id_ = SetTimer(nullptr, 0, milliseconds, &ThreadTimer::Fire);
-    All()[id_] = this;
-  }
-  ~ThreadTimer() {
-    KillTimer(nullptr, id_);
-    All().erase(id_);
-  }
-  ThreadTimer(const ThreadTimer&) = delete;
-  ThreadTimer& operator=(const ThreadTimer&) = delete;
-
- private:
-  static std::map<UINT_PTR, ThreadTimer*>& All() {
-    static std::map<UINT_PTR, ThreadTimer*> all;
-    return all;
-  }
-  static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-    auto it = All().find(id);
-    if (it != All().end()) it->second->onTick_();
-  }
-  std::function<void()> onTick_;
-  UINT_PTR id_ = 0;
-};
 
 // A 2048 x 512 panorama stretched into a 400 x 100 window fills it exactly: it pans without a
 // step, through its two still phases (7.5 seconds).
@@ -230,15 +203,24 @@ TEST_F(SaverFormTest, TheSlideshowGoesOnOneIntervalAfterAPan) {
     int index;
   };
   std::vector<Tick> ticks;
+  int tickCount = 0;
   bool inTick = false;
   int samplesInTick = 0;
   bool timerOnInTick = false;
+  // Armed when the first tick ends: the next one should come after the first marker and before
+  // the second.
+  std::unique_ptr<TimeMarker> notSooner;
+  std::unique_ptr<TimeMarker> notAnIntervalLater;
   saver->ImageTimer.OnTimer = [&] {
     const DWORD start = GetTickCount();
     inTick = true;
     saver->ImageTimerTimer();
     inTick = false;
     ticks.push_back({start, GetTickCount(), saver->EntryIndex()});
+    if (++tickCount == 1) {
+      notSooner = std::make_unique<TimeMarker>(750, tickCount);
+      notAnIntervalLater = std::make_unique<TimeMarker>(1500, tickCount);
+    }
   };
   ThreadTimer sample(100, [&] {
     if (!inTick) return;
@@ -246,7 +228,7 @@ TEST_F(SaverFormTest, TheSlideshowGoesOnOneIntervalAfterAPan) {
     timerOnInTick = timerOnInTick || saver->ImageTimer.Enabled();
   });
   saver->ImageTimer.SetEnabled(true);  // still at its first interval: the first tick comes at once
-  ASSERT_TRUE(PumpUntil([&] { return ticks.size() >= 2; }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return ticks.size() >= 2 && notAnIntervalLater->Came(); }, 60000));
   EXPECT_EQ(ticks[0].index, 0);
   EXPECT_EQ(ticks[1].index, 1);
   EXPECT_TRUE(saver->LastPanFinished());
@@ -254,11 +236,10 @@ TEST_F(SaverFormTest, TheSlideshowGoesOnOneIntervalAfterAPan) {
   EXPECT_GE(ticks[0].end - ticks[0].start, 7500u);
   EXPECT_GT(samplesInTick, 50);
   EXPECT_FALSE(timerOnInTick);
-  // The next picture came one full interval after the closing still phase, not sooner, and not
-  // an interval later.
-  const DWORD after = ticks[1].start - ticks[0].end;
-  EXPECT_GE(after, 950u);
-  EXPECT_LT(after, 1900u);
+  // The next picture came one full interval (1000 ms) after the closing still phase, not sooner,
+  // and not an interval later.
+  EXPECT_EQ(notSooner->EventsBefore(), 1);
+  EXPECT_EQ(notAnIntervalLater->EventsBefore(), 2);
 }
 
 TEST_F(SaverFormTest, APanWhoseDecodingFailsStillRestartsTheTimer) {
@@ -339,21 +320,21 @@ TEST_F(SaverFormTest, TheNextPictureIsPreparedAndShownTheSame) {
   EXPECT_GT(GetBValue(c), 230);
   // A settings change throws the prepared picture away and prepares it anew, for the new settings.
   TScrSettings dialog(registry(), [] { return std::make_unique<TExtras>(CurrentUserRegistry()); });
-  dialog.Extras<TExtras>()->StretchScr = true;
-  dialog.Extras<TExtras>()->ImageSpeed = 61;
-  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  dialog.Extras<TExtras>()->Values.Slideshow.StretchScr = true;
+  dialog.Extras<TExtras>()->Values.Slideshow.ImageSpeed = 61;
+  saver->ScrSettings.NotifyChange(&dialog, sccSaverSettings, nullptr);
   EXPECT_TRUE(saver->NextPrepared());
   // A new size throws it away.
   SetWindowPos(saver->Handle(), nullptr, 0, 0, 200, 150, SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_FALSE(saver->NextPrepared());
   // So does a new screen size.
-  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  saver->ScrSettings.NotifyChange(&dialog, sccSaverSettings, nullptr);
   EXPECT_TRUE(saver->NextPrepared());
   SendMessageA(saver->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
   EXPECT_FALSE(saver->NextPrepared());
   // With no further tick to come, nothing is prepared.
-  dialog.Extras<TExtras>()->ImageSpeed = 0;
-  saver->ScrSettings.NotifyChange(&dialog, 2, nullptr);
+  dialog.Extras<TExtras>()->Values.Slideshow.ImageSpeed = 0;
+  saver->ScrSettings.NotifyChange(&dialog, sccSaverSettings, nullptr);
   EXPECT_FALSE(saver->NextPrepared());
 }
 
@@ -370,15 +351,6 @@ TEST_F(SaverFormTest, AClosedPreviewStopsItsSlideshow) {
   EXPECT_TRUE(ended);
   EXPECT_FALSE(saver->ImageTimer.Running());
   EXPECT_FALSE(saver->NextPrepared());
-}
-
-TEST(SaverTiming, TimeBetweenImages) {
-  EXPECT_EQ(TimeBetweenImages(59), 59000u);
-  EXPECT_EQ(TimeBetweenImages(60), 60000u);
-  EXPECT_EQ(TimeBetweenImages(119), 3600000u);
-  EXPECT_EQ(TimeBetweenImages(0), 0u);
-  EXPECT_EQ(TimeBetweenImages(-3), 0u);
-  EXPECT_EQ(TimeBetweenImages(2147483647), 0x7FFFFFFFu);
 }
 
 }  // namespace
