@@ -48,6 +48,7 @@ void TSaverForm::ClearWindow() {
 }
 
 void TSaverForm::ImageTimerTimer() {
+  FFirstTickCame = true;
   TExtras& extras = Extras();
   ImageTimer.SetInterval(TimeBetweenImages(extras.ImageSpeed));
   const int n = static_cast<int>(extras.EnabledEntries.size());
@@ -144,8 +145,10 @@ void TSaverForm::PanVertical(const PreparedPicture& picture) { Pan(picture); }
 bool TSaverForm::SleepAndPump(unsigned milliseconds) {
   Sleep(milliseconds);
   Application.ProcessMessages();
-  return WindowShown();
+  return StillOnShow();
 }
+
+bool TSaverForm::StillOnShow() const { return WindowShown() && !HostEnding(); }
 
 void TSaverForm::Pan(const PreparedPicture& picture) {
   const LayoutKind direction = picture.layout.kind;
@@ -170,7 +173,7 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
       const Offset at = PanStep(direction, size, box, step);
       PaintBox.Canvas().Draw(at.x + part.left, at.y + part.top, bitmap);
       Application.ProcessMessages();
-      shown = WindowShown();
+      shown = StillOnShow();
     }
     for (int i = 0; i < 100 && shown; ++i) shown = SleepAndPump(25);
     FLastPanFinished = shown;
@@ -207,7 +210,10 @@ void TSaverForm::ScrSettingsChange(TScrSettings* sender, int changeCode, void*) 
   if (changeCode != 2 || sender == nullptr) return;
   const TExtras* edited = sender->Extras<TExtras>();
   if (edited == nullptr) return;
-  ImageTimer.SetInterval(TimeBetweenImages(edited->ImageSpeed));
+  // Until the first tick the timer keeps its start, so that the first picture comes at once
+  // whatever the interval; the first tick takes the interval from the settings. Later, a new
+  // interval counts from now and the picture on show stays.
+  if (FFirstTickCame) ImageTimer.SetInterval(TimeBetweenImages(edited->ImageSpeed));
   TExtras& own = Extras();
   own.ImageSpeed = edited->ImageSpeed;
   own.PanSpeed = edited->PanSpeed;
