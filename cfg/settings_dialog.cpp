@@ -48,6 +48,10 @@ void TSettingsDialog::Build(HWND owner, const char* className, const char* capti
 
 void TSettingsDialog::SetChanged(bool value) {
   FChanged = value;
+  // A disabled button cannot keep the focus: without this move no control would have it, and the
+  // dialog's keys would do nothing until a click. The focus goes to OK, as in the system's
+  // property sheets.
+  if (!value && Apply.Handle() != nullptr && GetFocus() == Apply.Handle()) OKBtn.SetFocus();
   Apply.SetEnabled(value);
 }
 
