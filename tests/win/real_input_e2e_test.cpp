@@ -69,6 +69,8 @@ class RealInput : public ::testing::Test {
     MoveTo(main, 0, 0);
     list = ChildOf(main, "ListBox");
     EXPECT_TRUE(WaitUntil([&] { return SendMessageA(list, LB_GETCOUNT, 0, 0) == 4; }));
+    // A new window comes to the front and takes the keyboard.
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }));
     return main;
   }
 };
@@ -140,6 +142,7 @@ TEST_F(RealInput, TheSaversDialogSwitchesPagesByKeyAndTabReachesTheTabStrip) {
   ASSERT_NE(tabs, nullptr);
   const auto page = [&] { return static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0)); };
   ASSERT_EQ(page(), 1);  // "Options"
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
   struct Step {
     const char* keys;
     int page;
