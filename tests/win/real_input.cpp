@@ -25,6 +25,21 @@ bool Xdotool(const std::string& arguments) {
   return ended;
 }
 
+bool WaitForKeyboard(const std::string& title) {
+  // The shell asks the X server which window has the keyboard until it is the one, and leaves a
+  // mark when it is; the mark is read through drive Z:.
+  const std::string answer = "/tmp/lumivane-keyboard-" + std::to_string(GetCurrentProcessId());
+  std::string seen = "Z:" + answer;
+  for (char& c : seen) c = c == '/' ? '\\' : c;
+  DeleteFileA(seen.c_str());
+  const bool ran = Xdotool("getwindowfocus >/dev/null; for i in $(seq 150); do "
+                           "case $(xdotool getwindowfocus getwindowname 2>/dev/null) in '" + title + "') touch " +
+                           answer + "; break;; esac; sleep 0.1; done");
+  const bool got = ran && GetFileAttributesA(seen.c_str()) != INVALID_FILE_ATTRIBUTES;
+  DeleteFileA(seen.c_str());
+  return got;
+}
+
 namespace {
 
 struct Search {

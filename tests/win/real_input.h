@@ -15,6 +15,10 @@ namespace lumivane {
 // when it could not run.
 bool Xdotool(const std::string& arguments);
 
+// Waits until the X server gives the keyboard to the window with that title; false when it does
+// not within a generous timeout.
+bool WaitForKeyboard(const std::string& title);
+
 // A visible top-level window of the process with that class, or nullptr.
 HWND VisibleWindowOf(DWORD process, const char* className);
 // A child window of that class, or nullptr.

@@ -71,6 +71,7 @@ class RealInput : public ::testing::Test {
     EXPECT_TRUE(WaitUntil([&] { return SendMessageA(list, LB_GETCOUNT, 0, 0) == 4; }));
     // A new window comes to the front and takes the keyboard.
     EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }));
+    EXPECT_TRUE(WaitForKeyboard("Lumivane Configuration"));
     return main;
   }
 };
@@ -108,26 +109,26 @@ TEST_F(RealInput, ADragOverAnotherLumivaneWindowThenEscapeMovesNothing) {
   EXPECT_TRUE(saver.WaitForExit(20000));
 }
 
-// A double-click on a picture opens the viewer, which stays until a click of its own; right after
-// it closes, the next double-click selects its picture and opens the viewer again.
+// A double-click on a picture opens the viewer, which stays until a click of its own. A click
+// that closes it, made where the next picture lies, and a double-click there right after: the
+// picture is selected and the viewer opens again.
 TEST_F(RealInput, TheViewerOpensOnADoubleClickAndClosesOnlyOnAClickOfItsOwn) {
   ChildProcess cfg(kCfg);
   HWND list = nullptr;
   const HWND main = StartConfiguration(cfg, list);
   ASSERT_NE(main, nullptr);
-  const auto viewerShown = [&] { return VisibleWindowOf(cfg.Id(), "TFullScreenPic") != nullptr; };
-  for (const int item : {1, 3}) {
-    SCOPED_TRACE(item);
-    ASSERT_TRUE(Xdotool("mousemove " + At(ListItemCentre(list, item)) + " click --repeat 2 --delay 100 1"));
-    EXPECT_TRUE(WaitUntil([&] { return Selected(list) == item && viewerShown(); }));
-    // The release of the double-click's second click is no click on the viewer.
-    EXPECT_FALSE(WaitUntil([&] { return !viewerShown(); }, 1500));
-    char title[64] = {};
-    GetWindowTextA(VisibleWindowOf(cfg.Id(), "TFullScreenPic"), title, sizeof title);
-    EXPECT_STREQ(title, "Lumivane");
-    ASSERT_TRUE(Xdotool("mousemove 512 300 click 1"));
-    EXPECT_TRUE(WaitUntil([&] { return !viewerShown(); }));
-  }
+  const auto viewer = [&] { return VisibleWindowOf(cfg.Id(), "TFullScreenPic"); };
+  ASSERT_TRUE(Xdotool("mousemove " + At(ListItemCentre(list, 1)) + " click --repeat 2 --delay 100 1"));
+  EXPECT_TRUE(WaitUntil([&] { return Selected(list) == 1 && viewer() != nullptr; }));
+  // The release of the double-click's second click is no click on the viewer.
+  EXPECT_FALSE(WaitUntil([&] { return viewer() == nullptr; }, 1500));
+  char title[64] = {};
+  GetWindowTextA(viewer(), title, sizeof title);
+  EXPECT_STREQ(title, "Lumivane");
+  ASSERT_TRUE(Xdotool("mousemove " + At(ListItemCentre(list, 3)) + " click 1 sleep 0.3 click --repeat 2 --delay 100 1"));
+  EXPECT_TRUE(WaitUntil([&] { return Selected(list) == 3 && viewer() != nullptr; }));
+  ASSERT_TRUE(Xdotool("click 1"));
+  EXPECT_TRUE(WaitUntil([&] { return viewer() == nullptr; }));
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(cfg.WaitForExit(20000));
 }
@@ -143,6 +144,9 @@ TEST_F(RealInput, TheSaversDialogSwitchesPagesByKeyAndTabReachesTheTabStrip) {
   const auto page = [&] { return static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0)); };
   ASSERT_EQ(page(), 1);  // "Options"
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
+  // Wine hands the X keyboard focus to a new window a moment after Windows makes it the
+  // foreground window.
+  ASSERT_TRUE(WaitForKeyboard("Configuration"));
   struct Step {
     const char* keys;
     int page;
