@@ -178,6 +178,31 @@ TEST_F(DialogsTest, AfterApplyTheFocusIsOnOkAndTheKeysStillWork) {
   }
 }
 
+// With Ctrl held, PgDn and PgUp are the tab control's page keys: they do not move the bar that has
+// the focus.
+TEST_F(DialogsTest, ThePageKeysDoNotMoveTheFocusedBar) {
+  Open(*scr_);
+  Slide(scr_->TimeBar, 61);
+  ASSERT_TRUE(scr_->TimeBar.SetFocus());
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE ctrl = keys[VK_CONTROL];
+  for (const WPARAM key : {VK_NEXT, VK_PRIOR}) {
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PostMessageA(scr_->TimeBar.Handle(), WM_KEYDOWN, key, 0);
+    Application.ProcessMessages();
+    keys[VK_CONTROL] = ctrl;
+    SetKeyboardState(keys);
+    EXPECT_EQ(scr_->TimeBar.Position(), 61) << key;
+  }
+  // Without Ctrl, PgDn moves it.
+  PostMessageA(scr_->TimeBar.Handle(), WM_KEYDOWN, VK_NEXT, 0);
+  Application.ProcessMessages();
+  EXPECT_NE(scr_->TimeBar.Position(), 61);
+  scr_->Hide();
+}
+
 TEST_F(DialogsTest, WallpaperSettingsShowNeverForValuesOutsideTheRange) {
   for (const int stored : {11, -5}) {
     main_->FSettings->WallpaperDelay = stored;
