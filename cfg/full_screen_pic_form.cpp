@@ -12,7 +12,7 @@ TFullScreenPic::TFullScreenPic(HWND owner) {
   HideOnClose = true;
   WindowArgs args;
   args.className = "TFullScreenPic";
-  args.caption = "FullScreenPic";
+  args.caption = "Lumivane";  // the name Alt+Tab shows
   args.style = WS_POPUP | WS_CLIPCHILDREN;
   args.parent = owner;
   args.left = 0;

@@ -138,11 +138,12 @@ void TMain::BuildWindow() {
   title.Size = 10;
   title.Bold = true;
   titleFont_ = ScreenFont(title);
-  // The credits line reaches into the title's area: it lies above the title.
+  // The credits line reaches into the title's area: it lies above the title. Both end above the
+  // frame's bottom line (its last two rows), which they would otherwise paint over.
   Credits.Align = TLabel::Alignment::Center;
   Credits.NoPrefix = true;
   Credits.TextColor = RGB(0, 0, 0);
-  Credits.Create({.parent = form, .left = 213 + 8, .top = 53 + 339, .width = 400, .height = 14, .font = creditsFont_.Get()});
+  Credits.Create({.parent = form, .left = 213 + 8, .top = 53 + 337, .width = 400, .height = 14, .font = creditsFont_.Get()});
   Title.Align = TLabel::Alignment::Center;
   Title.NoPrefix = true;
   Title.Create({.parent = form, .left = 213 + 8, .top = 53 + 322, .width = 400, .height = 24, .font = titleFont_.Get()});
@@ -158,6 +159,12 @@ void TMain::BuildWindow() {
   Timer.SetInterval(kFirstPictureDelay);
   Timer.OnTimer = [this] { TimerTimer(); };
 
+  // F1 opens the help, as the Help menu's first command does.
+  OnShortCut = [this](WORD key) {
+    if (key != VK_F1 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    HelpContentsClick();
+    return true;
+  };
   OnClose = [this](bool& canClose) { FormClose(canClose); };
   OnDestroy = [this] { FormDestroy(); };
 }

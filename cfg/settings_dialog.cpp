@@ -39,6 +39,9 @@ void TSettingsDialog::Build(HWND owner, const char* className, const char* capti
   Apply.Create({.parent = Handle(), .left = buttonsLeft + 160, .top = buttonsTop, .width = 75, .height = 25, .text = "&Apply"});
   Apply.OnClicked = [this] { ApplyClick(); };
   Apply.SetEnabled(false);
+  // The page keys belong to the tab control, even with its one page: Ctrl+PgDn does not move a
+  // bar.
+  OnShortCut = [this](WORD key) { return TabControl1.SwitchPageByKey(key); };
   OnDefaultKey = [this] { OKBtn.Click(); };
   OnCancelKey = [this] { CancelBtn.Click(); };
   // The controls are filled once each time the dialog is shown: coming back to it from a message
@@ -48,6 +51,10 @@ void TSettingsDialog::Build(HWND owner, const char* className, const char* capti
 
 void TSettingsDialog::SetChanged(bool value) {
   FChanged = value;
+  // A disabled button cannot keep the focus: without this move no control would have it, and the
+  // dialog's keys would do nothing until a click. The focus goes to OK, as in the system's
+  // property sheets.
+  if (!value && Apply.Handle() != nullptr && GetFocus() == Apply.Handle()) OKBtn.SetFocus();
   Apply.SetEnabled(value);
 }
 

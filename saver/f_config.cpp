@@ -18,6 +18,8 @@ TConfigForm::TConfigForm(RegistryBackend& registry, const TScrSettings::ExtrasFa
   MakeDialogWindow("Configuration", Scaled(kClientWidth), Scaled(kClientHeight));
   const HWND self = Handle();
 
+  // The pages are the tab control's siblings: the tab strip is a stop of the Tab order.
+  PageControl.ControlsOnFrame = false;
   PageControl.Create({.parent = self, .left = 4, .top = 4, .width = 365, .height = 385, .text = {}});
   PageControl.AddTab("General");
   PageControl.AddTab("Options");
@@ -72,7 +74,11 @@ TConfigForm::TConfigForm(RegistryBackend& registry, const TScrSettings::ExtrasFa
   OnDefaultKey = [this] { BtnOk.Click(); };
   OnCancelKey = [this] { ModalResult = mrCancel; };
   OnActivate = [this] { FormActivate(); };
+  OnShortCut = [this](WORD key) { return PageControl.SwitchPageByKey(key); };
 
+  // The Tab order goes through the page, OK and Cancel, then the tab strip, as in the system's
+  // property sheets.
+  SetWindowPos(PageControl.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   UseScrComponents(&ScrSettings, &ScrGeneral, Monitor.get());
   // The dialog opens on its Options page.
   PageControl.SetTabIndex(1);

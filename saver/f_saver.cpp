@@ -43,6 +43,7 @@ void TSaverForm::ClearWindow() {
 }
 
 void TSaverForm::ImageTimerTimer() {
+  FFirstTickCame = true;
   TExtras& extras = Extras();
   ImageTimer.SetInterval(ImageSpeedMilliseconds(extras.Values.Slideshow.ImageSpeed));
   const int n = static_cast<int>(extras.EnabledEntries.size());
@@ -139,8 +140,10 @@ void TSaverForm::PanVertical(const PreparedPicture& picture) { Pan(picture); }
 bool TSaverForm::SleepAndPump(unsigned milliseconds) {
   Sleep(milliseconds);
   Application.ProcessMessages();
-  return WindowShown();
+  return StillOnShow();
 }
+
+bool TSaverForm::StillOnShow() const { return WindowShown() && !HostEnding(); }
 
 void TSaverForm::Pan(const PreparedPicture& picture) {
   const LayoutKind direction = picture.layout.kind;
@@ -165,7 +168,7 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
       const Offset at = PanStep(direction, size, box, step);
       PaintBox.Canvas().Draw(at.x + part.left, at.y + part.top, bitmap);
       Application.ProcessMessages();
-      shown = WindowShown();
+      shown = StillOnShow();
     }
     for (int i = 0; i < kPanClosingStill.pauses && shown; ++i) shown = SleepAndPump(kPanClosingStill.pauseMilliseconds);
     FLastPanFinished = shown;
@@ -202,7 +205,10 @@ void TSaverForm::ScrSettingsChange(TScrSettings* sender, TScrChangeCode changeCo
   if (changeCode != sccSaverSettings || sender == nullptr) return;
   const TExtras* edited = sender->Extras<TExtras>();
   if (edited == nullptr) return;
-  ImageTimer.SetInterval(ImageSpeedMilliseconds(edited->Values.Slideshow.ImageSpeed));
+  // Until the first tick the timer keeps its start, so that the first picture comes at once
+  // whatever the interval; the first tick takes the interval from the settings. Later, a new
+  // interval counts from now and the picture on show stays.
+  if (FFirstTickCame) ImageTimer.SetInterval(ImageSpeedMilliseconds(edited->Values.Slideshow.ImageSpeed));
   // The edited slideshow settings; the set and its entries stay the window's own.
   Extras().Values.Slideshow = edited->Values.Slideshow;
   // What was prepared may have been made for the old settings.

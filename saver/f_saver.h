@@ -38,7 +38,7 @@ class TSaverForm : public TScrForm {
   double ScaleX() const { return FScaleX; }
   double ScaleY() const { return FScaleY; }
   // Whether the last pan ran to the end of its closing still phase (false: it stopped because the
-  // window was hidden, or it could not be drawn).
+  // window was hidden, its host was ending, or it could not be drawn).
   bool LastPanFinished() const { return FLastPanFinished; }
   // Whether the picture that the next tick shows is prepared or being prepared.
   bool NextPrepared() const;
@@ -62,8 +62,10 @@ class TSaverForm : public TScrForm {
   PictureRequest RequestFor(int index) const;
   // Starts preparing the entry after the one shown last, when another tick will come.
   void PrepareNext();
-  // Sleeps, then handles the waiting messages; false when the window has gone meanwhile.
+  // Sleeps, then handles the waiting messages; false when the pan is to stop (see StillOnShow).
   bool SleepAndPump(unsigned milliseconds);
+  // Whether a pan goes on: the window is shown and the window that hosts it is not ending.
+  bool StillOnShow() const;
   void DrawCaptions(const std::string& title, const std::string& credits);
 
   int FEntryIndex = -1;
@@ -74,6 +76,7 @@ class TSaverForm : public TScrForm {
   std::string FCredits;
   std::string FCaptionFont;
   bool FLastPanFinished = false;
+  bool FFirstTickCame = false;
   PicturePreparer FPreparer;
 };
 

@@ -1,5 +1,7 @@
 #include "scr_dialog.h"
 
+#include "placement.h"
+
 namespace lumivane {
 
 TScrDialog::~TScrDialog() { Destroy(); }
@@ -36,6 +38,7 @@ bool TScrDialog::StartPreview(const std::function<std::unique_ptr<TScrForm>()>& 
 int TScrDialog::ShowModal(HWND owner) {
   if (Handle() == nullptr) return mrCancel;
   if (owner != nullptr) SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  CentreOverOwner(Handle(), owner);
   return ShowModal();
 }
 

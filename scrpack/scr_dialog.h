@@ -1,5 +1,5 @@
 // TScrDialog: the base of a screen saver's configuration dialog, shown modal by the pack. It has
-// a dialog border and goes where the system puts new windows. What the dialog is made of, the
+// a dialog border and opens centred over its owner, or on the screen's work area without one. What the dialog is made of, the
 // derived form names once it is built: its settings component, its general-options panel and its
 // preview monitor. The pack then ties the panel to the settings component (each change of the
 // panel is copied into the settings before the panel's OnChange runs) and starts the preview in

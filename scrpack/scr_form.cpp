@@ -63,6 +63,16 @@ bool TScrForm::WindowShown() const {
   return Handle() != nullptr && (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
+bool TScrForm::HostEnding() const {
+  if (Handle() == nullptr) return false;
+  for (HWND up = GetAncestor(Handle(), GA_PARENT); up != nullptr && up != GetDesktopWindow();
+       up = GetAncestor(up, GA_PARENT)) {
+    const auto* form = dynamic_cast<const TForm*>(FromHandle(up));
+    if (form != nullptr && form->Ending()) return true;
+  }
+  return false;
+}
+
 bool TScrForm::ClosesOn(UINT message) const {
   switch (message) {
     case WM_KEYDOWN:

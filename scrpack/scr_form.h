@@ -43,6 +43,9 @@ class TScrForm : public TForm {
   // Whether the window itself is shown, whatever its parents show: a saver in a page of a dialog
   // that is not on top is still running.
   bool WindowShown() const;
+  // Whether a window of this program that holds this one is on its way out: a dialog whose modal
+  // loop has its result (OK, Cancel, Escape, the close box), or a window being destroyed.
+  bool HostEnding() const;
   // Whether this input closes a full-screen saver: a key, a mouse button, or (for a mouse
   // movement) the pointer farther than the threshold from where it stood when the window was made.
   // Input to the pack's other windows of the run (the covers of other monitors) counts too.

@@ -23,6 +23,10 @@ void TApplication::Dispatch(MSG& msg) {
   if (msg.hwnd != nullptr && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     auto* form = dynamic_cast<TForm*>(Window::FromHandle(root));
+    if (form != nullptr && msg.message == WM_KEYDOWN && form->OnShortCut &&
+        form->OnShortCut(static_cast<WORD>(msg.wParam))) {
+      return;
+    }
     if (form != nullptr && form->DialogKeys && IsDialogMessageA(root, &msg)) return;
   }
   TranslateMessage(&msg);

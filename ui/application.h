@@ -19,8 +19,8 @@ class TApplication {
   void Run();
   // Handles the messages that are waiting, then returns.
   void ProcessMessages();
-  // Hands one message to its window: dialog keys first (Tab, Enter, Escape) for a form that wants
-  // them, then the usual translation and dispatch.
+  // Hands one message to its window: a key to its form's OnShortCut first, then the dialog keys
+  // (Tab, Enter, Escape) for a form that wants them, then the usual translation and dispatch.
   void Dispatch(MSG& msg);
   // Ends the message loop; Run returns once the current message is handled.
   void Terminate();

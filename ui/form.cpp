@@ -30,6 +30,7 @@ TForm::~TForm() {
 }
 
 bool TForm::CreateForm(const WindowArgs& args) {
+  destroying_ = false;
   if (!Create(args)) return false;
   canvas_.SetHandle(GetDC(Handle()));  // the window's own device context
   canvas_.BrushColor = Color;
@@ -83,7 +84,9 @@ int TForm::ShowModal() {
   Show();
   SetForegroundWindow(Handle());
   SetActiveWindow(Handle());
-  while (ModalResult == mrNone && Handle() != nullptr && IsWindowVisible(Handle())) {
+  // The loop ends by the result or by the window's going, not by its visibility: Windows hides
+  // the owned windows of a minimised owner, and shows them again when it is restored.
+  while (ModalResult == mrNone && Handle() != nullptr) {
     MSG msg;
     const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
@@ -143,6 +146,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_DESTROY:
+      destroying_ = true;
       if (OnDestroy) OnDestroy();
       if (Application.MainForm == this) Application.Terminate();
       break;

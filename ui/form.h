@@ -50,6 +50,9 @@ class TForm : public Window {
   int ShowModal();
   int ModalResult = mrNone;
   bool Modal() const { return modal_; }
+  // Whether the form is on its way out: shown modally and its loop has its result, or its window
+  // is being destroyed. Work that runs its own loop inside the form's (a long animation) stops.
+  bool Ending() const { return (modal_ && ModalResult != mrNone) || destroying_; }
   // What closing does to a form that is neither the main form nor modal: hide it (the class
   // library's usual way for a form that lives for the whole program) or destroy its window.
   bool HideOnClose = false;
@@ -64,6 +67,9 @@ class TForm : public Window {
   // Set canClose to false to keep the window.
   std::function<void(bool& canClose)> OnClose;
   std::function<void(WORD key)> OnKeyDown;
+  // A key pressed anywhere in the form, before the focused control and the dialog keys see it:
+  // true when the form handled it (a page switch, F1 for the help).
+  std::function<bool(WORD key)> OnShortCut;
   std::function<void(TMouseButton button, int x, int y)> OnMouseDown;
   std::function<void()> OnDblClick;
   std::function<void()> OnDestroy;
@@ -76,6 +82,7 @@ class TForm : public Window {
   TCanvas canvas_;
   HFONT controlFont_ = nullptr;
   bool modal_ = false;
+  bool destroying_ = false;
 };
 
 }  // namespace lumivane

@@ -73,7 +73,12 @@ void Window::Destroy() {
 }
 
 Window* Window::FromHandle(HWND hwnd) {
-  return hwnd != nullptr ? static_cast<Window*>(GetPropA(hwnd, kObjectProp)) : nullptr;
+  if (hwnd == nullptr) return nullptr;
+  // Any process can read a window's properties: another process's window may carry the same
+  // property, holding an address in that process. Only a window of this process has an object here.
+  DWORD process = 0;
+  if (GetWindowThreadProcessId(hwnd, &process) == 0 || process != GetCurrentProcessId()) return nullptr;
+  return static_cast<Window*>(GetPropA(hwnd, kObjectProp));
 }
 
 int Window::ClientWidth() const {

@@ -46,7 +46,7 @@ class Window {
   bool CreateStandard(const WindowArgs& args);
   void Destroy();
 
-  // The object behind a window of ours, or nullptr.
+  // The object behind a window of ours, or nullptr; nullptr for every window of another process.
   static Window* FromHandle(HWND hwnd);
 
   int ClientWidth() const;

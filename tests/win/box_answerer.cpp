@@ -52,8 +52,10 @@ void BoxAnswerer::Watch() {
       GetWindowTextA(found.box, title, sizeof title);
       title_ = title;
       EnumChildWindows(found.box, FindText, reinterpret_cast<LPARAM>(&text_));
-      PostMessageA(found.box, WM_COMMAND, IDOK, 0);
+      // Marked before the press: the box may close, and the test read the mark, before this
+      // thread runs again.
       answered_ = true;
+      PostMessageA(found.box, WM_COMMAND, IDOK, 0);
       return;
     }
     Sleep(20);

@@ -154,6 +154,55 @@ TEST_F(DialogsTest, ApplyStoresEverythingAndAnOkRightAfterMarksNothing) {
   EXPECT_EQ(main_->FSettings->Values.Slideshow.ImageSpeed, 61);
 }
 
+// Apply, clicked, had the focus: the focus moves to OK before Apply goes off, so that the dialog's
+// keys still work.
+TEST_F(DialogsTest, AfterApplyTheFocusIsOnOkAndTheKeysStillWork) {
+  struct Case {
+    TSettingsDialog* dialog;
+    TTrackBar* bar;
+    int position;
+  };
+  for (const Case& c : {Case{scr_.get(), &scr_->TimeBar, 61}, Case{wp_.get(), &wp_->TimeBar, 6}}) {
+    Open(*c.dialog);
+    Slide(*c.bar, c.position);
+    ASSERT_TRUE(c.dialog->Apply.Enabled());
+    ASSERT_TRUE(c.dialog->Apply.SetFocus());
+    Click(c.dialog->Apply);
+    EXPECT_FALSE(c.dialog->Apply.Enabled());
+    EXPECT_EQ(GetFocus(), c.dialog->OKBtn.Handle());
+    c.dialog->ModalResult = mrNone;
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+    Application.ProcessMessages();
+    EXPECT_EQ(c.dialog->ModalResult, mrCancel);
+    c.dialog->Hide();
+  }
+}
+
+// With Ctrl held, PgDn and PgUp are the tab control's page keys: they do not move the bar that has
+// the focus.
+TEST_F(DialogsTest, ThePageKeysDoNotMoveTheFocusedBar) {
+  Open(*scr_);
+  Slide(scr_->TimeBar, 61);
+  ASSERT_TRUE(scr_->TimeBar.SetFocus());
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE ctrl = keys[VK_CONTROL];
+  for (const WPARAM key : {VK_NEXT, VK_PRIOR}) {
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PostMessageA(scr_->TimeBar.Handle(), WM_KEYDOWN, key, 0);
+    Application.ProcessMessages();
+    keys[VK_CONTROL] = ctrl;
+    SetKeyboardState(keys);
+    EXPECT_EQ(scr_->TimeBar.Position(), 61) << key;
+  }
+  // Without Ctrl, PgDn moves it.
+  PostMessageA(scr_->TimeBar.Handle(), WM_KEYDOWN, VK_NEXT, 0);
+  Application.ProcessMessages();
+  EXPECT_NE(scr_->TimeBar.Position(), 61);
+  scr_->Hide();
+}
+
 TEST_F(DialogsTest, WallpaperSettingsShowNeverForValuesOutsideTheRange) {
   for (const int stored : {11, -5}) {
     main_->FSettings->WallpaperDelay = stored;
@@ -240,7 +289,12 @@ TEST_F(DialogsTest, TheAboutBoxClosesOnEnterOrAClickOnThePictureButNotOnEscapeOr
   };
   const Way ways[] = {
       {"Enter", [&] { PostMessageA(about.Handle(), WM_KEYDOWN, VK_RETURN, 0); }, true},
-      {"click", [&] { SendMessageA(about.Image1.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20)); }, true},
+      {"click",
+       [&] {
+         SendMessageA(about.Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+         SendMessageA(about.Image1.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+       },
+       true},
       {"Escape", [&] { PostMessageA(about.Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }, false},
   };
   for (const Way& way : ways) {
@@ -342,6 +396,11 @@ TEST_F(DialogsTest, HelpOpensTheContentsOfOurHelpFileOrSaysItIsMissing) {
   main_->HelpIndexClick();
   EXPECT_TRUE(box.Answered());
   EXPECT_NE(box.Text().find("Missing.chm"), std::string::npos);
+  // F1 anywhere in the main window opens the help as the menu's Contents does.
+  DialogAnswer f1("Error executing command", IDOK);
+  PostMessageA(main_->ImageList.Handle(), WM_KEYDOWN, VK_F1, 0);
+  Application.ProcessMessages();
+  EXPECT_TRUE(f1.Answered());
 }
 
 }  // namespace

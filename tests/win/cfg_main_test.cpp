@@ -230,7 +230,10 @@ TEST_F(MainFormTest, TicksMovesAndDropsChangeListAndCatalogueAlike) {
     SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, pressY));
     SendMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, pressY + 30));
     SendMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, dropY));
+    // While dragging, a line shows where the picture lands: above the item under the pointer.
+    EXPECT_EQ(main->ImageList.DropLine(), drop.from < 5 ? drop.onto : -1);
     SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(60, dropY));
+    EXPECT_EQ(main->ImageList.DropLine(), -1);
     std::vector<std::string> order;
     for (int i = 0; i < 5; ++i) order.push_back(main->FCatalogue->PictureTitle(0, i));
     EXPECT_EQ(order, drop.after) << drop.from << " onto " << drop.onto;
@@ -240,6 +243,37 @@ TEST_F(MainFormTest, TicksMovesAndDropsChangeListAndCatalogueAlike) {
     const auto b = std::find(order.begin(), order.end(), "B") - order.begin();
     EXPECT_FALSE(main->ImageList.Checked(static_cast<int>(b)));  // the check marks travel with their pictures
     EXPECT_FALSE(main->ImageList.Dragging());
+  }
+}
+
+// Escape during a drag ends it with no drop: the list sees the key before the window's dialog
+// keys would turn it into Cancel.
+TEST_F(MainFormTest, EscapeCancelsADragInTheList) {
+  auto main = Make();
+  const HWND list = main->ImageList.Handle();
+  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, ItemTop(*main, 0) + 5));
+  SendMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, ItemTop(*main, 3) + 5));
+  ASSERT_TRUE(main->ImageList.Dragging());
+  PostMessageA(list, WM_KEYDOWN, VK_ESCAPE, 0);
+  Application.ProcessMessages();
+  EXPECT_FALSE(main->ImageList.Dragging());
+  EXPECT_EQ(main->ImageList.DropLine(), -1);
+  SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(60, ItemTop(*main, 3) + 5));
+  EXPECT_EQ(Items(*main), (std::vector<std::string>{"Red+", "Blue-", "Wide & Green+", "Tall+", "Gone+"}));
+  EXPECT_TRUE(Clean(*main));
+}
+
+// The title and credits lines end above the bottom line of the "Image" frame (its last two rows).
+TEST_F(MainFormTest, TheLinesBelowThePreviewLeaveTheFrameLineAlone) {
+  auto main = Make();
+  RECT frame;
+  GetWindowRect(main->ImageGroup.Handle(), &frame);
+  for (TLabel* line : {&main->Title, &main->Credits}) {
+    RECT r;
+    GetWindowRect(line->Handle(), &r);
+    EXPECT_LE(r.bottom, frame.bottom - 2) << line->Text();
+    EXPECT_GE(r.left, frame.left + 2);
+    EXPECT_LE(r.right, frame.right - 2);
   }
 }
 

@@ -5,7 +5,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "current_user_override.h"
 #include "encodings.h"
@@ -15,6 +17,7 @@
 #include "store_fixture.h"
 #include "store_layout.h"
 #include "test_files.h"
+#include "timer.h"
 
 namespace lumivane {
 namespace {
@@ -166,6 +169,100 @@ TEST_F(ConfigFormTest, OkWritesEverythingEvenUnchanged) {
   EXPECT_TRUE(Stored(kSavers, "Mouse Corners"));
   EXPECT_FALSE(Stored(kSavers, "Mute Sound"));
   EXPECT_FALSE(Stored(kSavers, "Active Config"));
+}
+
+// A dialog made as the pack makes it: its preview started, not yet shown.
+std::unique_ptr<TConfigForm> NewDialog() {
+  auto form = std::make_unique<TConfigForm>(CurrentUserRegistry(), NewExtras);
+  form->StartPreview([]() -> std::unique_ptr<TScrForm> {
+    return std::make_unique<TSaverForm>(CurrentUserRegistry(), NewExtras);
+  });
+  return form;
+}
+
+TSaverForm& PreviewOf(TConfigForm& form) { return *static_cast<TSaverForm*>(form.Monitor->Saver()); }
+
+TEST_F(ConfigFormTest, ThePreviewShowsItsFirstPictureAtOnceAndKeepsItWhenTheIntervalChanges) {
+  // 16 minutes between images: the dialog's activation passes them on before the first tick.
+  auto form = NewDialog();
+  TSaverForm& preview = PreviewOf(*form);
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_TRUE(PumpUntil([&] { return preview.EntryIndex() == 0; }, 5000));
+  EXPECT_EQ(preview.ImageTimer.Interval(), ImageSpeedMilliseconds(75));
+  Press(form->TimeBar.Handle(), VK_HOME);
+  EXPECT_EQ(preview.ImageTimer.Interval(), ImageSpeedMilliseconds(1));
+  EXPECT_TRUE(preview.ImageTimer.Running());
+  EXPECT_EQ(preview.EntryIndex(), 0);
+}
+
+TEST_F(ConfigFormTest, EveryWayOfEndingTheDialogStopsAPanningPreview) {
+  PutEntries(CurrentUserRegistry(), store::ImageSetKey("Colours"), {"Pano=pano_wide_1"});
+  struct Way {
+    const char* name;
+    std::function<void(TConfigForm&)> act;
+    int result;
+  };
+  const Way ways[] = {
+      {"OK", [](TConfigForm& f) { PostMessageA(f.BtnOk.Handle(), BM_CLICK, 0, 0); }, mrOk},
+      {"Cancel", [](TConfigForm& f) { PostMessageA(f.BtnCancel.Handle(), BM_CLICK, 0, 0); }, mrCancel},
+      {"Escape", [](TConfigForm& f) { PostMessageA(f.TimeBar.Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }, mrCancel},
+      {"the close box", [](TConfigForm& f) { PostMessageA(f.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, mrCancel},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    auto form = NewDialog();
+    TSaverForm& preview = PreviewOf(*form);
+    bool acted = false;
+    bool panning = false;
+    int ticks = 0;
+    TTimer act;
+    act.OnTimer = [&] {
+      // Once the panorama is on show, its pan runs inside the preview's tick (or, when it does
+      // not come, after ten seconds, so that the test fails rather than waits for ever).
+      if (acted || (preview.EntryIndex() != 0 && ++ticks < 200)) return;
+      panning = preview.PanMarked() && !preview.ImageTimer.Enabled();
+      acted = true;
+      way.act(*form);
+    };
+    act.SetInterval(50);
+    EXPECT_EQ(form->ShowModal(nullptr), way.result);
+    act.SetEnabled(false);
+    EXPECT_TRUE(acted);
+    EXPECT_TRUE(panning);
+    EXPECT_FALSE(preview.LastPanFinished());
+  }
+}
+
+TEST_F(ConfigFormTest, OpensCentredOverItsOwnerOrElseOnTheWorkArea) {
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 40, 60, 500, 400, nullptr, nullptr,
+                               nullptr, nullptr);
+  struct Case {
+    const char* what;
+    HWND owner;
+    RECT over;
+  } const cases[] = {{"over its owner", owner, RECT{40, 60, 540, 460}}, {"without one", nullptr, work}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto form = NewDialog();
+    RECT shown{};
+    TTimer look;
+    look.OnTimer = [&] {
+      GetWindowRect(form->Handle(), &shown);
+      form->ModalResult = mrCancel;
+    };
+    look.SetInterval(50);
+    form->ShowModal(c.owner);
+    look.SetEnabled(false);
+    const int width = shown.right - shown.left;
+    const int height = shown.bottom - shown.top;
+    ASSERT_GT(width, 0);
+    // Centred, to the pixel the halving leaves.
+    EXPECT_LE(std::abs((shown.left + width / 2) - (c.over.left + c.over.right) / 2), 1);
+    EXPECT_LE(std::abs((shown.top + height / 2) - (c.over.top + c.over.bottom) / 2), 1);
+  }
+  DestroyWindow(owner);
 }
 
 }  // namespace

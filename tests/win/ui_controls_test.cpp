@@ -2,12 +2,17 @@
 // drawing that the preview and the full-screen viewer share.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "application.h"
 #include "draw_fitted.h"
 #include "dialog_answer.h"
 #include "form.h"
 #include "image.h"
 #include "message_wait.h"
+#include "run_program.h"
 #include "test_files.h"
 #include "timer.h"
 
@@ -77,6 +82,70 @@ TEST(Form, AModalFormGivesItsOwnerBackBeforeItGoes) {
   EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
   EXPECT_FALSE(IsWindowVisible(dialog.Handle()));
   EXPECT_EQ(GetActiveWindow(), owner.Handle());
+}
+
+TEST(Form, AModalFormLivesOnWhileItsWindowIsHidden) {
+  // Windows hides the owned windows of a minimised owner and shows them again on its return: the
+  // dialog still runs, and ends with what the user then chooses.
+  Host owner;
+  ShowWindow(owner.Handle(), SW_SHOW);
+  Host dialog(owner.Handle(), 200, 100);
+  int ticks = 0;
+  TTimer steps;
+  steps.OnTimer = [&] {
+    ++ticks;
+    if (ticks == 1) ShowWindow(dialog.Handle(), SW_HIDE);
+    if (ticks == 2) ShowWindow(dialog.Handle(), SW_SHOWNA);
+    if (ticks == 3) dialog.ModalResult = mrOk;
+  };
+  steps.SetInterval(100);
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  steps.SetEnabled(false);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST(Window, AWindowOfAnotherProcessIsNeverTakenForOneOfOurs) {
+  // Another process's window carrying the property that names our objects, with an address of
+  // that process: a saver's dialog, as the configuration program's list may pass over it.
+  ChildProcess saver(std::string("\"") + LUMIVANE_SCR + "\" /c");
+  ASSERT_TRUE(saver.Started());
+  HWND other = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (other = static_cast<HWND>(saver.VisibleWindow())) != nullptr; }, 30000));
+  ASSERT_NE(GetPropA(other, "Lumivane.Window"), nullptr);
+  EXPECT_EQ(Window::FromHandle(other), nullptr);
+  // Our own windows still answer.
+  Host mine;
+  EXPECT_EQ(Window::FromHandle(mine.Handle()), &mine);
+}
+
+// A click is a press and a release on the same control.
+TEST(Image, AClickIsAPressAndAReleaseOnTheControl) {
+  Host host;
+  ShowWindow(host.Handle(), SW_SHOWNOACTIVATE);
+  TImage image;
+  ASSERT_TRUE(image.Create(host.Handle(), 0, 0, 100, 100));
+  int clicks = 0;
+  image.OnClick = [&] { ++clicks; };
+  const HWND h = image.Handle();
+  struct Case {
+    const char* what;
+    std::vector<std::pair<UINT, LPARAM>> input;
+    int clicks;
+  };
+  const Case cases[] = {
+      {"press and release inside", {{WM_LBUTTONDOWN, MAKELPARAM(10, 10)}, {WM_LBUTTONUP, MAKELPARAM(12, 12)}}, 1},
+      {"a release whose press went elsewhere", {{WM_LBUTTONUP, MAKELPARAM(10, 10)}}, 0},
+      {"released outside", {{WM_LBUTTONDOWN, MAKELPARAM(10, 10)}, {WM_LBUTTONUP, MAKELPARAM(500, 10)}}, 0},
+      {"the release after a double-click", {{WM_LBUTTONDBLCLK, MAKELPARAM(10, 10)}, {WM_LBUTTONUP, MAKELPARAM(10, 10)}}, 0},
+  };
+  for (const Case& c : cases) {
+    clicks = 0;
+    for (const auto& [message, at] : c.input) {
+      SendMessageA(h, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+    }
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+    EXPECT_NE(GetCapture(), h) << c.what;
+  }
 }
 
 // The fitting rule by the pixels it draws: green pictures, some with a red band at the top

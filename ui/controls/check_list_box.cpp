@@ -127,6 +127,30 @@ void TCheckListBox::DrawItem(const DRAWITEMSTRUCT& item) {
     RECT focus{box.right + 1, r.top, r.right, r.bottom};
     DrawFocusRect(dc, &focus);
   }
+  bool atBottom = false;
+  if (dropLine_ >= 0 && DropLineItem(dropLine_, atBottom) == index) {
+    const RECT line{r.left, atBottom ? r.bottom - 2 : r.top, r.right, atBottom ? r.bottom : r.top + 2};
+    FillRect(dc, &line, GetSysColorBrush(COLOR_WINDOWTEXT));
+  }
+}
+
+int TCheckListBox::DropLineItem(int index, bool& atBottom) const {
+  const int n = Count();
+  atBottom = index >= n;
+  return atBottom ? n - 1 : index;
+}
+
+void TCheckListBox::SetDropLine(int index) {
+  if (index == dropLine_) return;
+  for (const int line : {dropLine_, index}) {
+    bool atBottom = false;
+    const int item = line >= 0 ? DropLineItem(line, atBottom) : -1;
+    RECT r;
+    if (item >= 0 && SendMessageA(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r)) != LB_ERR) {
+      InvalidateRect(Handle(), &r, FALSE);
+    }
+  }
+  dropLine_ = index;
 }
 
 TCheckListBox* TCheckListBox::DropTargetAt(POINT screen, POINT& client) const {
@@ -145,6 +169,7 @@ TCheckListBox* TCheckListBox::DropTargetAt(POINT screen, POINT& client) const {
 
 void TCheckListBox::EndDrag(bool drop, POINT screen) {
   dragging_ = false;
+  SetDropLine(-1);
   pressed_ = false;
   if (GetCapture() == Handle()) ReleaseCapture();
   if (!drop) return;
@@ -190,8 +215,9 @@ LRESULT TCheckListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         POINT screen{x, y};
         ClientToScreen(Handle(), &screen);
         POINT client{};
-        const bool accepted = DropTargetAt(screen, client) != nullptr;
-        SetCursor(LoadCursorA(nullptr, accepted ? IDC_HAND : IDC_NO));
+        const TCheckListBox* target = DropTargetAt(screen, client);
+        SetCursor(LoadCursorA(nullptr, target != nullptr ? IDC_HAND : IDC_NO));
+        SetDropLine(target == this ? ItemAtPos(client.x, client.y, false) : -1);
         return 0;  // the list must not move its selection along with the pointer
       }
       if (pressed_) return 0;
@@ -222,10 +248,15 @@ LRESULT TCheckListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if (dragging_) return TRUE;
       break;
+    case WM_GETDLGCODE:
+      // While dragging, every key is the list's: the form's dialog keys must not turn Escape into
+      // Cancel or Tab into a move of the focus before the list sees it.
+      if (dragging_) return DLGC_WANTALLKEYS | Control::WndProc(message, wParam, lParam);
+      break;
     case WM_KEYDOWN:
-      if (dragging_ && wParam == VK_ESCAPE) {
-        EndDrag(false, POINT{});
-        return 0;
+      if (dragging_) {
+        if (wParam == VK_ESCAPE) EndDrag(false, POINT{});
+        return 0;  // no other key moves the selection under a drag
       }
       if (wParam == VK_SPACE) {
         ToggleCheck(ItemIndex());
@@ -233,7 +264,7 @@ LRESULT TCheckListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CHAR:
-      if (wParam == ' ') return 0;  // the space bar ticks; it does not search the list
+      if (dragging_ || wParam == ' ') return 0;  // the space bar ticks; it does not search the list
       break;
     default:
       break;

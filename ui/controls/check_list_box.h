@@ -5,8 +5,9 @@
 // Automatic drag mode: a press on an item selects it, and once the pointer moves beyond the
 // system's drag distance with the button held the item is dragged. While dragging, the cursor is
 // the hand over a control that accepts the drop (its OnDragOver says so) and the no-drop cursor
-// elsewhere; releasing the button over an accepting control raises its OnDragDrop with the point
-// in its client pixels. Escape or a lost capture ends the drag with no drop.
+// elsewhere, and over the list itself a line between the items shows where the drop lands; releasing the button over an accepting control raises its OnDragDrop with the point
+// in its client pixels. Escape or a lost capture ends the drag with no drop. While dragging, the
+// list takes every key (a form's dialog keys do not see them), and only Escape does something.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,9 @@ class TCheckListBox : public Control {
   // the number of items. Outside the client area: -1.
   int ItemAtPos(int x, int y, bool existingOnly) const;
   bool Dragging() const { return dragging_; }
+  // While an item is dragged over the list: the item above which a line shows where the drop
+  // lands (the number of items: below the last one); -1 for no line.
+  int DropLine() const { return dropLine_; }
 
   std::function<void()> OnClick;
   std::function<void()> OnClickCheck;
@@ -61,11 +65,15 @@ class TCheckListBox : public Control {
   // client pixels.
   TCheckListBox* DropTargetAt(POINT screen, POINT& client) const;
   void EndDrag(bool drop, POINT screen);
+  void SetDropLine(int index);
+  // The item whose painting holds the drop line at index, and whether at its bottom edge.
+  int DropLineItem(int index, bool& atBottom) const;
 
   int lastSelection_ = -1;
   bool pressed_ = false;
   bool dragging_ = false;
   bool tracking_ = false;
+  int dropLine_ = -1;
   POINT pressPoint_{};
 };
 

@@ -59,10 +59,29 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(Handle(), &ps);
       return 0;
     }
-    case WM_LBUTTONUP:
-      if (OnClick) OnClick();
+    case WM_LBUTTONDOWN:
+      // The control holds the mouse until the release, wherever the pointer goes meanwhile.
+      pressed_ = true;
+      SetCapture(Handle());
       return 0;
+    case WM_LBUTTONUP: {
+      const bool wasPressed = pressed_;
+      pressed_ = false;
+      if (GetCapture() == Handle()) ReleaseCapture();
+      RECT r;
+      GetClientRect(Handle(), &r);
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      // A release whose press went elsewhere (the second click of a double-click that opened
+      // this window) is no click.
+      if (wasPressed && PtInRect(&r, at) && OnClick) OnClick();
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != Handle()) pressed_ = false;
+      break;
     case WM_LBUTTONDBLCLK:
+      // The second press of a double-click makes a double-click, not a second click.
+      pressed_ = false;
       if (OnDblClick) OnDblClick();
       return 0;
     case WM_CONTEXTMENU:
@@ -79,8 +98,9 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     default:
-      return Window::WndProc(message, wParam, lParam);
+      break;
   }
+  return Window::WndProc(message, wParam, lParam);
 }
 
 }  // namespace lumivane

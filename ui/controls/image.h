@@ -25,6 +25,7 @@ class TImage : public Window {
   // Opens on a right click (when the menu lets it).
   TMenu* PopupMenu = nullptr;
 
+  // A press and a release of the left button on the control.
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
 
@@ -34,6 +35,7 @@ class TImage : public Window {
  private:
   void Paint(HDC dc);
   std::unique_ptr<TBitmap> picture_;
+  bool pressed_ = false;
 };
 
 }  // namespace lumivane

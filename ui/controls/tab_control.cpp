@@ -7,7 +7,8 @@ namespace lumivane {
 void TTabControl::Prepare(CreateControlArgs& args) {
   args.className = WC_TABCONTROLA;
   args.style |= WS_TABSTOP | WS_CLIPSIBLINGS;
-  args.exStyle |= WS_EX_CONTROLPARENT;  // Tab moves through the controls on it
+  // Tab moves through the controls on it; a tab strip of pages that are its siblings is a stop.
+  if (ControlsOnFrame) args.exStyle |= WS_EX_CONTROLPARENT;
 }
 
 TTabControl::~TTabControl() {
@@ -74,6 +75,27 @@ RECT TTabControl::DisplayRect() const {
   GetClientRect(Handle(), &r);
   SendMessageA(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
   return r;
+}
+
+bool TTabControl::SwitchPageByKey(WORD key) {
+  if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) return false;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  int step = 0;
+  if (key == VK_TAB) step = shift ? -1 : 1;
+  if (key == VK_NEXT && !shift) step = 1;
+  if (key == VK_PRIOR && !shift) step = -1;
+  if (step == 0 || !IsWindowEnabled(Handle())) return false;
+  // A page key is the tab control's even with one page: it never reaches the focused control.
+  const int n = Count();
+  const int now = TabIndex();
+  const int next = n > 0 ? ((now < 0 ? 0 : now) + step + n) % n : now;
+  if (next == now) return true;
+  SetTabIndex(next);
+  if (OnChange) OnChange();
+  // The focus may have been on the page that went: the tab strip takes it.
+  const HWND focus = GetFocus();
+  if (focus == nullptr || !IsWindowVisible(focus)) ::SetFocus(Handle());
+  return true;
 }
 
 bool TTabControl::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
