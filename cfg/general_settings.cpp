@@ -4,6 +4,7 @@
 #include "scr_registry.h"
 #include "store_layout.h"
 #include "wallpaper_bitmap.h"
+#include "wallpaper_shown.h"
 
 namespace lumivane {
 
@@ -13,7 +14,7 @@ TGeneralSettings::TGeneralSettings(RegistryBackend& registry, SystemSettings& sy
 }
 
 void TGeneralSettings::Load() {
-  ShowWallpaper = system_.ReadProfileString("Desktop", "Wallpaper", store::kNoWallpaper).rfind('(', 0) != 0;
+  ShowWallpaper = WallpaperShown(system_);
   {
     TScrRegistry desktop(registry_, store::kDesktopKey);
     const auto style = TryStrToInt(desktop.ScrReadString(store::kWallpaperStyle, ""));

@@ -1,5 +1,7 @@
 #include "main_form.h"
 
+#include "placement.h"
+
 #include <commctrl.h>
 
 #include <optional>
@@ -67,25 +69,21 @@ void TMain::FirstRun() {
 void TMain::BuildWindow() {
   Color = GetSysColor(COLOR_BTNFACE);
   DialogKeys = true;
-  TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
-  font.Size = 8;
-  SetControlFont(font);
+  SetControlFont(DialogFont());
 
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   BuildMenus();
   RECT frame{0, 0, Scaled(kClientWidth), Scaled(kClientHeight)};
   AdjustWindowRectEx(&frame, style, TRUE, 0);
-  RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   WindowArgs args;
   args.className = "TMain";
   args.caption = "Lumivane Configuration";
   args.style = style;
-  args.left = work.left + (work.right - work.left - width) / 2;
-  args.top = work.top + (work.bottom - work.top - height) / 2;
+  const POINT at = CentredOnWorkArea(width, height);
+  args.left = at.x;
+  args.top = at.y;
   args.width = width;
   args.height = height;
   args.menu = Menu.Handle();

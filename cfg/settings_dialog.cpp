@@ -1,5 +1,7 @@
 #include "settings_dialog.h"
 
+#include "placement.h"
+
 #include "main_form.h"
 
 namespace lumivane {
@@ -9,14 +11,10 @@ void TSettingsDialog::Build(HWND owner, const char* className, const char* capti
   Color = GetSysColor(COLOR_BTNFACE);
   HideOnClose = true;
   DialogKeys = true;
-  TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
-  SetControlFont(font);
+  SetControlFont(DialogFont());
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
   RECT frame{0, 0, Scaled(clientWidth), Scaled(clientHeight)};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   WindowArgs args;
   args.className = className;
   args.caption = caption;
@@ -25,8 +23,9 @@ void TSettingsDialog::Build(HWND owner, const char* className, const char* capti
   args.parent = owner;
   args.width = frame.right - frame.left;
   args.height = frame.bottom - frame.top;
-  args.left = work.left + (work.right - work.left - args.width) / 2;
-  args.top = work.top + (work.bottom - work.top - args.height) / 2;
+  const POINT at = CentredOnWorkArea(args.width, args.height);
+  args.left = at.x;
+  args.top = at.y;
   CreateForm(args);
 
   TabControl1.Create({.parent = Handle(), .left = kTabLeft, .top = kTabTop, .width = tabWidth, .height = tabHeight});

@@ -12,9 +12,7 @@ constexpr int kClientHeight = 425;
 TConfigForm::TConfigForm(RegistryBackend& registry, const TScrSettings::ExtrasFactory& doExtras)
     : ScrSettings(registry, doExtras) {
   Purpose = smConfig;
-  TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
-  SetControlFont(font);
+  SetControlFont(DialogFont());
   MakeDialogWindow("Configuration", Scaled(kClientWidth), Scaled(kClientHeight));
   const HWND self = Handle();
 

@@ -26,4 +26,8 @@ void TExtras::ReadRegistry() {
 
 void TExtras::WriteRegistry() { WriteGeneralValues(registry_, Values, CaptionsWrite::ReportFailure); }
 
+int TExtras::NextEntryIndex(int index) const {
+  return index + 1 < static_cast<int>(EnabledEntries.size()) ? index + 1 : 0;
+}
+
 }  // namespace lumivane

@@ -21,6 +21,9 @@ class TExtras : public TScrExtraSettings {
   // Stores the six values; a failure to store "ShowCaptions" raises ERegistryException.
   void WriteRegistry() override;
 
+  // The enabled entry shown after the one at `index`: the next, and the first after the last.
+  int NextEntryIndex(int index) const;
+
   GeneralValues Values;
   std::vector<std::string> EnabledEntries;
 

@@ -54,4 +54,11 @@ std::string InstalledFontName(std::initializer_list<const char*> names) {
   return chosen;
 }
 
+TFont DialogFont() {
+  TFont font;
+  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
+  font.Size = 8;
+  return font;
+}
+
 }  // namespace lumivane

@@ -11,6 +11,12 @@ POINT CentredPlace(const RECT& over, const RECT& work, int width, int height) {
   return p;
 }
 
+POINT CentredOnWorkArea(int width, int height) {
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  return CentredPlace(work, work, width, height);
+}
+
 void CentreOverOwner(HWND window, HWND owner) {
   RECT own{};
   GetWindowRect(window, &own);

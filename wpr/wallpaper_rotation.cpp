@@ -12,6 +12,7 @@
 #include "scr_registry.h"
 #include "store_layout.h"
 #include "wallpaper_bitmap.h"
+#include "wallpaper_shown.h"
 
 namespace lumivane {
 
@@ -32,7 +33,7 @@ double LastChangeDay(const std::string& text, const std::string& format, const D
 }  // namespace
 
 void RunWallpaperRotation(RegistryBackend& registry, SystemSettings& system, const CivilDate& today) {
-  if (system.ReadProfileString("Desktop", "Wallpaper", store::kNoWallpaper).rfind('(', 0) == 0) return;
+  if (!WallpaperShown(system)) return;
 
   TScrRegistry general(registry, store::kGeneralKey);
   const std::string last = general.ScrReadString(store::kLastWallpaperChange, store::kLastWallpaperChangeDefault);

@@ -31,5 +31,17 @@ TEST(SaverExtras, OnlyTheCaptionsWriteReportsAFailure) {
   }
 }
 
+TEST(SaverExtras, NextEntryWrapsToTheFirst) {
+  MemoryRegistry registry;
+  TExtras extras(registry);
+  extras.EnabledEntries = {"a.jpg", "b.jpg", "c.jpg"};
+  const struct {
+    int index, next;
+  } cases[] = {{-1, 0}, {0, 1}, {1, 2}, {2, 0}};
+  for (const auto& c : cases) EXPECT_EQ(extras.NextEntryIndex(c.index), c.next) << c.index;
+  extras.EnabledEntries = {"a.jpg"};
+  EXPECT_EQ(extras.NextEntryIndex(0), 0);
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -40,6 +40,10 @@ class Control : public Window {
   virtual void Created() {}
 };
 
+// The text of a list's item, asked with the list's length and text messages (LB_GETTEXTLEN and
+// LB_GETTEXT, or CB_GETLBTEXTLEN and CB_GETLBTEXT); empty when there is no such item.
+std::string ListItemText(HWND list, UINT lengthMessage, UINT textMessage, int index);
+
 // A control id of its own for each control of the program.
 int NextControlId();
 
