@@ -19,8 +19,6 @@ namespace lumivane {
 
 class TCheckListBox : public Control {
  public:
-  const char* TypeName() const override { return "TCheckListBox"; }
-
   void AddItem(const std::string& text, bool checked);
   void ClearItems();
   int Count() const;

@@ -1,0 +1,63 @@
+// The main window's commands: the settings dialogs, the saver's preview, the wallpaper, the viewer,
+// help and the web pages.
+#include "main_form.h"
+
+#include "about_form.h"
+#include "execute.h"
+#include "full_screen_pic_form.h"
+#include "scr_settings_form.h"
+#include "wallpaper_bitmap.h"
+#include "web_addresses.h"
+#include "wp_settings_form.h"
+
+namespace lumivane {
+
+void TMain::ImageSetaswallpaperClick() {
+  if (FCurrentPic.empty()) return;  // no picture on show
+  if (!WriteWallpaperBitmap(system_, FSettings->Values.Root + FCurrentPic).empty()) FSettings->ShowWallpaper = true;
+}
+
+void TMain::ReloadSettings() {
+  // Pending changes (a dialog's OK, a set chosen) live only in the settings object until they are
+  // applied: reloading then would lose them, and the set box would show another set than the one
+  // an Apply stores.
+  if (!FModified) FSettings->Load();
+}
+
+void TMain::OptionsScreensaverSettingsClick() {
+  ReloadSettings();
+  if (ScrSettingsDlg != nullptr) ScrSettingsDlg->ShowModal();
+}
+
+void TMain::OptionsWallpaperSettingsClick() {
+  ReloadSettings();
+  if (WpSettingsDlg != nullptr) WpSettingsDlg->ShowModal();
+}
+
+void TMain::PreviewScreensaver1Click() {
+  if (FModified) ApplyChanges();
+  try {
+    // The program's path is quoted, so that a Windows directory with blanks cannot name another
+    // program.
+    RunCommandLine("\"" + system_.WindowsDirectory() + "\\Lumivane.scr\" /s");
+  } catch (...) {
+  }
+}
+
+void TMain::ImageViewfullscreenClick() {
+  if (FullScreenPic != nullptr) FullScreenPic->ShowPicture(FSettings->Values.Root + FCurrentPic);
+}
+
+void TMain::HelpContentsClick() { ShowHelpContents(Handle()); }
+
+void TMain::HelpIndexClick() { HelpContentsClick(); }
+
+void TMain::HelpVisittheLumivanewebsiteClick() { ShowWebPage(kMakerWebAddress); }
+
+void TMain::HelpAboutClick() {
+  if (AboutBox != nullptr) AboutBox->ShowModal();
+}
+
+void TMain::WebLinkClick() { ShowWebPage(kPublisherWebAddress); }
+
+}  // namespace lumivane
