@@ -46,6 +46,10 @@ TAboutBox::TAboutBox(HWND owner) {
   OnDefaultKey = [this] { Button1.Click(); };
 }
 
+TAboutBox::~TAboutBox() {
+  if (AboutBox == this) AboutBox = nullptr;
+}
+
 void TAboutBox::Image1Click() { ModalResult = mrOk; }
 
 void TAboutBox::WebLinkClick() { ShowWebPage(kMakerWebAddress); }

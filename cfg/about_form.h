@@ -13,6 +13,7 @@ namespace lumivane {
 class TAboutBox : public TForm {
  public:
   explicit TAboutBox(HWND owner);
+  ~TAboutBox() override;
 
   void Image1Click();
   void WebLinkClick();

@@ -27,6 +27,10 @@ TFullScreenPic::TFullScreenPic(HWND owner) {
   OnActivate = [this] { FormActivate(); };
 }
 
+TFullScreenPic::~TFullScreenPic() {
+  if (FullScreenPic == this) FullScreenPic = nullptr;
+}
+
 void TFullScreenPic::ShowPicture(const std::string& path) {
   PicturePath = path;
   SetWindowPos(Handle(), HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),

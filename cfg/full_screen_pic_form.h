@@ -12,6 +12,7 @@ namespace lumivane {
 class TFullScreenPic : public TForm {
  public:
   explicit TFullScreenPic(HWND owner);
+  ~TFullScreenPic() override;
 
   // Sets PicturePath and shows the viewer modally.
   void ShowPicture(const std::string& path);

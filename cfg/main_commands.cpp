@@ -26,12 +26,12 @@ void TMain::ReloadSettings() {
 
 void TMain::OptionsScreensaverSettingsClick() {
   ReloadSettings();
-  if (ScrSettingsDlg != nullptr) ScrSettingsDlg->ShowModal();
+  if (ScrSettings) ScrSettings->ShowModal();
 }
 
 void TMain::OptionsWallpaperSettingsClick() {
   ReloadSettings();
-  if (WpSettingsDlg != nullptr) WpSettingsDlg->ShowModal();
+  if (WpSettings) WpSettings->ShowModal();
 }
 
 void TMain::PreviewScreensaver1Click() {
@@ -45,7 +45,7 @@ void TMain::PreviewScreensaver1Click() {
 }
 
 void TMain::ImageViewfullscreenClick() {
-  if (FullScreenPic != nullptr) FullScreenPic->ShowPicture(FSettings->Values.Root + FCurrentPic);
+  if (Viewer) Viewer->ShowPicture(FSettings->Values.Root + FCurrentPic);
 }
 
 void TMain::HelpContentsClick() { ShowHelpContents(Handle()); }
@@ -55,7 +55,7 @@ void TMain::HelpIndexClick() { HelpContentsClick(); }
 void TMain::HelpVisittheLumivanewebsiteClick() { ShowWebPage(kMakerWebAddress); }
 
 void TMain::HelpAboutClick() {
-  if (AboutBox != nullptr) AboutBox->ShowModal();
+  if (About) About->ShowModal();
 }
 
 void TMain::WebLinkClick() { ShowWebPage(kPublisherWebAddress); }

@@ -1,7 +1,11 @@
 #include "main_form.h"
 
+#include "about_form.h"
 #include "application.h"
+#include "full_screen_pic_form.h"
+#include "scr_settings_form.h"
 #include "text_case.h"
+#include "wp_settings_form.h"
 
 namespace lumivane {
 
@@ -20,12 +24,26 @@ TMain::TMain(RegistryBackend& registry, SystemSettings& system) : registry_(regi
   } catch (...) {
     Application.HandleCurrentException();
   }
+  MakeDialogs();
 }
 
 TMain::~TMain() {
   Timer.SetEnabled(false);
+  // The dialogs are owned windows: they go before their owner takes them with it.
+  Viewer.reset();
+  WpSettings.reset();
+  ScrSettings.reset();
+  About.reset();
   Destroy();
   if (Main == this) Main = nullptr;
+}
+
+void TMain::MakeDialogs() {
+  const SettingsDialogTells tells{[this] { SetModified(true); }, [this] { ApplyChanges(); }};
+  About = std::make_unique<TAboutBox>(Handle());
+  ScrSettings = std::make_unique<TScrSettingsDlg>(Handle(), *FSettings, tells);
+  WpSettings = std::make_unique<TWpSettingsDlg>(Handle(), *FSettings, tells);
+  Viewer = std::make_unique<TFullScreenPic>(Handle());
 }
 
 void TMain::FirstRun() {

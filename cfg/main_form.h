@@ -29,10 +29,15 @@
 
 namespace lumivane {
 
+class TAboutBox;
+class TFullScreenPic;
+class TScrSettingsDlg;
+class TWpSettingsDlg;
+
 class TMain : public TForm {
  public:
   // Builds the window (not yet shown), loads the settings and the catalogue, runs the first-run
-  // steps when the store asks for them, then FormCreate.
+  // steps when the store asks for them, then FormCreate; last makes the window's dialogs.
   TMain(RegistryBackend& registry, SystemSettings& system);
   ~TMain() override;
 
@@ -122,6 +127,12 @@ class TMain : public TForm {
   TMenuItem* Viewfullscreen2 = nullptr;
   TTimer Timer;
 
+  // The window's own dialogs, made with it and gone before it.
+  std::unique_ptr<TScrSettingsDlg> ScrSettings;
+  std::unique_ptr<TWpSettingsDlg> WpSettings;
+  std::unique_ptr<TFullScreenPic> Viewer;
+  std::unique_ptr<TAboutBox> About;
+
  private:
   void BuildWindow();
   void BuildMenus();
@@ -130,6 +141,7 @@ class TMain : public TForm {
   void ShowNoPicture();
   void SetPictureCommands(bool enabled);
   void FirstRun();
+  void MakeDialogs();
   // Fills the settings object afresh before a settings dialog, unless changes are pending.
   void ReloadSettings();
 

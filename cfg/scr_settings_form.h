@@ -14,7 +14,8 @@ namespace lumivane {
 
 class TScrSettingsDlg : public TSettingsDialog {
  public:
-  explicit TScrSettingsDlg(HWND owner);
+  TScrSettingsDlg(HWND owner, TGeneralSettings& settings, SettingsDialogTells tells);
+  ~TScrSettingsDlg() override;
 
   void FormActivate() override;
   void StoreSettings() override;

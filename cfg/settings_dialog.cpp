@@ -2,7 +2,6 @@
 
 #include "placement.h"
 
-#include "main_form.h"
 
 namespace lumivane {
 
@@ -59,14 +58,14 @@ void TSettingsDialog::SetChanged(bool value) {
 
 void TSettingsDialog::OKBtnClick() {
   StoreSettings();
-  if (FChanged && Main != nullptr) Main->SetModified(true);
+  if (FChanged && tells_.modified) tells_.modified();
   ModalResult = mrOk;
 }
 
 void TSettingsDialog::ApplyClick() {
   StoreSettings();
   SetChanged(false);
-  if (Main != nullptr) Main->ApplyChanges();
+  if (tells_.apply) tells_.apply();
 }
 
 }  // namespace lumivane

@@ -12,7 +12,8 @@ namespace lumivane {
 
 class TWpSettingsDlg : public TSettingsDialog {
  public:
-  explicit TWpSettingsDlg(HWND owner);
+  TWpSettingsDlg(HWND owner, TGeneralSettings& settings, SettingsDialogTells tells);
+  ~TWpSettingsDlg() override;
 
   void FormActivate() override;
   void StoreSettings() override;
