@@ -1,9 +1,9 @@
-#include "about_form.h"
+#include "cfg/about_form.h"
 
-#include "placement.h"
+#include "ui/placement.h"
 
-#include "execute.h"
-#include "web_addresses.h"
+#include "cfg/execute.h"
+#include "cfg/web_addresses.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "full_screen_pic_form.h"
+#include "cfg/full_screen_pic_form.h"
 
-#include "draw_fitted.h"
+#include "cfg/draw_fitted.h"
 
 namespace lumivane {
 

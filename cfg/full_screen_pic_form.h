@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "form.h"
-#include "image.h"
+#include "ui/controls/image.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

@@ -1,10 +1,10 @@
-#include "general_settings.h"
+#include "cfg/general_settings.h"
 
-#include "number_text.h"
-#include "scr_registry.h"
-#include "store_layout.h"
-#include "wallpaper_bitmap.h"
-#include "wallpaper_shown.h"
+#include "base/number_text.h"
+#include "picture/wallpaper_bitmap.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "store/wallpaper_shown.h"
 
 namespace lumivane {
 

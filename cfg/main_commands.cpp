@@ -1,14 +1,14 @@
 // The main window's commands: the settings dialogs, the saver's preview, the wallpaper, the viewer,
 // help and the web pages.
-#include "main_form.h"
+#include "cfg/main_form.h"
 
-#include "about_form.h"
-#include "execute.h"
-#include "full_screen_pic_form.h"
-#include "scr_settings_form.h"
-#include "wallpaper_bitmap.h"
-#include "web_addresses.h"
-#include "wp_settings_form.h"
+#include "cfg/about_form.h"
+#include "cfg/execute.h"
+#include "cfg/full_screen_pic_form.h"
+#include "cfg/scr_settings_form.h"
+#include "cfg/web_addresses.h"
+#include "cfg/wp_settings_form.h"
+#include "picture/wallpaper_bitmap.h"
 
 namespace lumivane {
 

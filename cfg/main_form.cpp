@@ -1,11 +1,11 @@
-#include "main_form.h"
+#include "cfg/main_form.h"
 
-#include "about_form.h"
-#include "application.h"
-#include "full_screen_pic_form.h"
-#include "scr_settings_form.h"
-#include "text_case.h"
-#include "wp_settings_form.h"
+#include "base/text_case.h"
+#include "cfg/about_form.h"
+#include "cfg/full_screen_pic_form.h"
+#include "cfg/scr_settings_form.h"
+#include "cfg/wp_settings_form.h"
+#include "ui/application.h"
 
 namespace lumivane {
 

@@ -1,9 +1,9 @@
 // The main window's layout: its frame, menus, tool bars and controls, and the events they raise.
-#include "main_form.h"
+#include "cfg/main_form.h"
 
 #include <commctrl.h>
 
-#include "placement.h"
+#include "ui/placement.h"
 
 namespace lumivane {
 

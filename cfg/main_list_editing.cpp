@@ -1,9 +1,9 @@
 // The main window's editing of the picture list: ticks, and moves by the arrows or by dragging.
-#include "main_form.h"
+#include "cfg/main_form.h"
 
 #include <optional>
 
-#include "drop_index.h"
+#include "cfg/drop_index.h"
 
 namespace lumivane {
 

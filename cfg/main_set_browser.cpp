@@ -1,8 +1,8 @@
 // The main window's set browser: the set box, the set's picture list and the preview of the set's
 // credits or the selected picture.
-#include "main_form.h"
+#include "cfg/main_form.h"
 
-#include "draw_fitted.h"
+#include "cfg/draw_fitted.h"
 
 namespace lumivane {
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "application.h"
-#include "dpi_awareness.h"
-#include "main_form.h"
-#include "registry_win32.h"
-#include "system_settings_win32.h"
+#include "cfg/main_form.h"
+#include "store/registry_win32.h"
+#include "store/system_settings_win32.h"
+#include "ui/application.h"
+#include "ui/dpi_awareness.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace lumivane;

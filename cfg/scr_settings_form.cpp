@@ -1,7 +1,7 @@
-#include "scr_settings_form.h"
+#include "cfg/scr_settings_form.h"
 
-#include "encodings.h"
-#include "wait_minutes.h"
+#include "cfg/wait_minutes.h"
+#include "store/encodings.h"
 
 namespace lumivane {
 

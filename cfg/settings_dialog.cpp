@@ -1,6 +1,6 @@
-#include "settings_dialog.h"
+#include "cfg/settings_dialog.h"
 
-#include "placement.h"
+#include "ui/placement.h"
 
 
 namespace lumivane {

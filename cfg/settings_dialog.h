@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "button.h"
-#include "form.h"
-#include "general_settings.h"
-#include "tab_control.h"
+#include "cfg/general_settings.h"
+#include "ui/controls/button.h"
+#include "ui/controls/tab_control.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "wp_settings_form.h"
+#include "cfg/wp_settings_form.h"
 
-#include "encodings.h"
+#include "store/encodings.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "f_config.h"
+#include "saver/f_config.h"
 
-#include "encodings.h"
+#include "store/encodings.h"
 
 namespace lumivane {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "general_values.h"
-#include "registry_backend.h"
-#include "scr_extra_settings.h"
+#include "scrpack/scr_extra_settings.h"
+#include "store/general_values.h"
+#include "store/registry_backend.h"
 
 namespace lumivane {
 

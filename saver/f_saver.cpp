@@ -1,13 +1,13 @@
-#include "f_saver.h"
+#include "saver/f_saver.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "application.h"
-#include "caption_layout.h"
-#include "encodings.h"
-#include "entries.h"
-#include "exceptions.h"
+#include "base/exceptions.h"
+#include "saver/caption_layout.h"
+#include "store/encodings.h"
+#include "store/entries.h"
+#include "ui/application.h"
 
 namespace lumivane {
 

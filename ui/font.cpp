@@ -1,4 +1,4 @@
-#include "font.h"
+#include "ui/font.h"
 
 #include <map>
 

@@ -1,18 +1,18 @@
-#include "wallpaper_rotation.h"
+#include "wpr/wallpaper_rotation.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "due_test.h"
-#include "encodings.h"
-#include "entries.h"
-#include "exceptions.h"
-#include "numbered_entries.h"
-#include "scr_registry.h"
-#include "store_layout.h"
-#include "wallpaper_bitmap.h"
-#include "wallpaper_shown.h"
+#include "base/exceptions.h"
+#include "picture/wallpaper_bitmap.h"
+#include "store/encodings.h"
+#include "store/entries.h"
+#include "store/numbered_entries.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "store/wallpaper_shown.h"
+#include "wpr/due_test.h"
 
 namespace lumivane {
 

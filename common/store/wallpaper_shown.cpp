@@ -1,6 +1,6 @@
-#include "wallpaper_shown.h"
+#include "store/wallpaper_shown.h"
 
-#include "store_layout.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 

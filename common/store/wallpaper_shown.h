@@ -2,7 +2,7 @@
 // as "(None)" does.
 #pragma once
 
-#include "system_settings.h"
+#include "store/system_settings.h"
 
 namespace lumivane {
 

@@ -1,10 +1,10 @@
-#include "f_extras.h"
+#include "saver/f_extras.h"
 
 #include <gtest/gtest.h>
 
-#include "exceptions.h"
-#include "memory_registry.h"
-#include "store_layout.h"
+#include "base/exceptions.h"
+#include "store/memory_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 namespace {

@@ -1,9 +1,9 @@
-#include "fake_system_settings.h"
+#include "store/fake_system_settings.h"
 
 #include <gtest/gtest.h>
 
-#include "system_settings_contract.h"
-#include "wallpaper_shown.h"
+#include "core/system_settings_contract.h"
+#include "store/wallpaper_shown.h"
 
 namespace lumivane {
 namespace {

@@ -8,22 +8,22 @@
 
 #include <filesystem>
 
-#include "about_form.h"
-#include "application.h"
-#include "current_user_override.h"
-#include "dialog_answer.h"
-#include "execute.h"
-#include "full_screen_pic_form.h"
-#include "main_form.h"
-#include "message_wait.h"
-#include "registry_win32.h"
-#include "scr_registry.h"
-#include "scr_settings_form.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "system_settings_win32.h"
-#include "test_files.h"
-#include "wp_settings_form.h"
+#include "cfg/about_form.h"
+#include "cfg/execute.h"
+#include "cfg/full_screen_pic_form.h"
+#include "cfg/main_form.h"
+#include "cfg/scr_settings_form.h"
+#include "cfg/wp_settings_form.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "store/system_settings_win32.h"
+#include "ui/application.h"
+#include "win/current_user_override.h"
+#include "win/dialog_answer.h"
+#include "win/message_wait.h"
 
 namespace lumivane {
 namespace {

@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "message_wait.h"
-#include "run_program.h"
-#include "unwritable_folder.h"
+#include "win/message_wait.h"
+#include "win/run_program.h"
+#include "win/unwritable_folder.h"
 
 namespace lumivane {
 namespace {

@@ -1,10 +1,10 @@
-#include "check_list_box.h"
+#include "ui/controls/check_list_box.h"
 
 #include <windowsx.h>
 
 #include <cstdlib>
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

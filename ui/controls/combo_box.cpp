@@ -1,4 +1,4 @@
-#include "combo_box.h"
+#include "ui/controls/combo_box.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "control.h"
+#include "ui/controls/control.h"
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

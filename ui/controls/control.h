@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "window.h"
+#include "ui/window.h"
 
 namespace lumivane {
 
