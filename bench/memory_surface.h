@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "area_scaler.h"
+#include "picture/area_scaler.h"
 
 namespace lumivane {
 

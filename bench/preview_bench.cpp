@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "process_sample.h"
+#include "bench/process_sample.h"
 
 using lumivane::Median;
 using lumivane::RunMeasured;

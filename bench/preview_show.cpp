@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#include "area_scaler.h"
-#include "fitting.h"
-#include "jpeg_decoder.h"
-#include "memory_surface.h"
+#include "bench/memory_surface.h"
+#include "cfg/fitting.h"
+#include "picture/area_scaler.h"
+#include "picture/jpeg_decoder.h"
 
 int main(int argc, char** argv) {
   using namespace lumivane;

@@ -1,4 +1,4 @@
-#include "process_sample.h"
+#include "bench/process_sample.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

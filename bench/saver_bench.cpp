@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "jpeg_decoder.h"
-#include "picture_preparer.h"
-#include "process_sample.h"
+#include "bench/process_sample.h"
+#include "picture/jpeg_decoder.h"
+#include "saver/picture_preparer.h"
 
 using lumivane::Median;
 using lumivane::RunMeasured;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "area_scaler.h"
-#include "jpeg_decoder.h"
-#include "memory_surface.h"
-#include "picture_layout.h"
+#include "bench/memory_surface.h"
+#include "picture/area_scaler.h"
+#include "picture/jpeg_decoder.h"
+#include "saver/picture_layout.h"
 
 int main(int argc, char** argv) {
   using namespace lumivane;

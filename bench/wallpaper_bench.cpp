@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "process_sample.h"
+#include "bench/process_sample.h"
 #include <cstdio>
 #include <string>
 #include <vector>

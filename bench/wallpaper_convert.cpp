@@ -2,7 +2,7 @@
 //   wallpaper_convert PICTURE.jpg BITMAP.bmp
 #include <cstdio>
 
-#include "wallpaper_bitmap.h"
+#include "picture/wallpaper_bitmap.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

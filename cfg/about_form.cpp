@@ -1,7 +1,9 @@
-#include "about_form.h"
+#include "cfg/about_form.h"
 
-#include "execute.h"
-#include "web_addresses.h"
+#include "ui/placement.h"
+
+#include "cfg/execute.h"
+#include "cfg/web_addresses.h"
 
 namespace lumivane {
 
@@ -11,11 +13,7 @@ TAboutBox::TAboutBox(HWND owner) {
   AboutBox = this;
   HideOnClose = true;
   DialogKeys = true;
-  TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
-  SetControlFont(font);
-  RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  SetControlFont(DialogFont());
   WindowArgs args;
   args.className = "TAboutBox";
   args.caption = "About";
@@ -24,8 +22,9 @@ TAboutBox::TAboutBox(HWND owner) {
   args.parent = owner;
   args.width = Scaled(400);
   args.height = Scaled(300);
-  args.left = work.left + (work.right - work.left - args.width) / 2;
-  args.top = work.top + (work.bottom - work.top - args.height) / 2;
+  const POINT at = CentredOnWorkArea(args.width, args.height);
+  args.left = at.x;
+  args.top = at.y;
   CreateForm(args);
   Hints.Create(Handle());
 
@@ -45,6 +44,10 @@ TAboutBox::TAboutBox(HWND owner) {
   Button1.Create({.parent = Handle(), .left = 104, .top = 303, .width = 75, .height = 25, .text = "Button1"});
   Button1.OnClicked = [this] { ModalResult = mrOk; };
   OnDefaultKey = [this] { Button1.Click(); };
+}
+
+TAboutBox::~TAboutBox() {
+  if (AboutBox == this) AboutBox = nullptr;
 }
 
 void TAboutBox::Image1Click() { ModalResult = mrOk; }

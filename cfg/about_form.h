@@ -2,17 +2,18 @@
 // web address. A click on the picture or Enter closes it; Escape does nothing.
 #pragma once
 
-#include "button.h"
-#include "form.h"
-#include "image.h"
-#include "label.h"
-#include "tool_tip.h"
+#include "ui/controls/button.h"
+#include "ui/controls/image.h"
+#include "ui/controls/label.h"
+#include "ui/controls/tool_tip.h"
+#include "ui/form.h"
 
 namespace lumivane {
 
 class TAboutBox : public TForm {
  public:
   explicit TAboutBox(HWND owner);
+  ~TAboutBox() override;
 
   void Image1Click();
   void WebLinkClick();

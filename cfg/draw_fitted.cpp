@@ -1,10 +1,10 @@
-#include "draw_fitted.h"
+#include "cfg/draw_fitted.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "fitting.h"
-#include "picture.h"
+#include "cfg/fitting.h"
+#include "ui/picture.h"
 
 namespace lumivane {
 

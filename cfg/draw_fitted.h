@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "image.h"
+#include "ui/controls/image.h"
 
 namespace lumivane {
 

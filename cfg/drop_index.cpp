@@ -1,4 +1,4 @@
-#include "drop_index.h"
+#include "cfg/drop_index.h"
 
 namespace lumivane {
 

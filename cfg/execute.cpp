@@ -1,9 +1,9 @@
-#include "execute.h"
+#include "cfg/execute.h"
 
 #include <shellapi.h>
 
-#include "application.h"
-#include "form.h"
+#include "ui/application.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

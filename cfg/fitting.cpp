@@ -1,4 +1,4 @@
-#include "fitting.h"
+#include "cfg/fitting.h"
 
 namespace lumivane {
 

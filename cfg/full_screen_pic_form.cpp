@@ -1,6 +1,6 @@
-#include "full_screen_pic_form.h"
+#include "cfg/full_screen_pic_form.h"
 
-#include "draw_fitted.h"
+#include "cfg/draw_fitted.h"
 
 namespace lumivane {
 
@@ -25,6 +25,10 @@ TFullScreenPic::TFullScreenPic(HWND owner) {
   Image.SetBounds(0, 0, ClientWidth(), ClientHeight());
   Image.OnClick = [this] { ImageClick(); };
   OnActivate = [this] { FormActivate(); };
+}
+
+TFullScreenPic::~TFullScreenPic() {
+  if (FullScreenPic == this) FullScreenPic = nullptr;
 }
 
 void TFullScreenPic::ShowPicture(const std::string& path) {

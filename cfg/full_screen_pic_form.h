@@ -4,14 +4,15 @@
 
 #include <string>
 
-#include "form.h"
-#include "image.h"
+#include "ui/controls/image.h"
+#include "ui/form.h"
 
 namespace lumivane {
 
 class TFullScreenPic : public TForm {
  public:
   explicit TFullScreenPic(HWND owner);
+  ~TFullScreenPic() override;
 
   // Sets PicturePath and shows the viewer modally.
   void ShowPicture(const std::string& path);

@@ -1,9 +1,10 @@
-#include "general_settings.h"
+#include "cfg/general_settings.h"
 
-#include "number_text.h"
-#include "scr_registry.h"
-#include "store_layout.h"
-#include "wallpaper_bitmap.h"
+#include "base/number_text.h"
+#include "picture/wallpaper_bitmap.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "store/wallpaper_shown.h"
 
 namespace lumivane {
 
@@ -13,7 +14,7 @@ TGeneralSettings::TGeneralSettings(RegistryBackend& registry, SystemSettings& sy
 }
 
 void TGeneralSettings::Load() {
-  ShowWallpaper = system_.ReadProfileString("Desktop", "Wallpaper", store::kNoWallpaper).rfind('(', 0) != 0;
+  ShowWallpaper = WallpaperShown(system_);
   {
     TScrRegistry desktop(registry_, store::kDesktopKey);
     const auto style = TryStrToInt(desktop.ScrReadString(store::kWallpaperStyle, ""));

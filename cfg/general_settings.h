@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "general_values.h"
-#include "registry_backend.h"
-#include "system_settings.h"
+#include "store/general_values.h"
+#include "store/registry_backend.h"
+#include "store/system_settings.h"
 
 namespace lumivane {
 

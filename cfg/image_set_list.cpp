@@ -1,10 +1,10 @@
-#include "image_set_list.h"
+#include "cfg/image_set_list.h"
 
-#include "entries.h"
-#include "exceptions.h"
-#include "numbered_entries.h"
-#include "scr_registry.h"
-#include "store_layout.h"
+#include "base/exceptions.h"
+#include "store/entries.h"
+#include "store/numbered_entries.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 

@@ -8,31 +8,36 @@
 #include <memory>
 #include <string>
 
-#include "button.h"
-#include "check_list_box.h"
-#include "combo_box.h"
-#include "form.h"
-#include "general_settings.h"
-#include "group_box.h"
-#include "image.h"
-#include "image_list.h"
-#include "image_set_list.h"
-#include "label.h"
-#include "menu.h"
-#include "panel.h"
-#include "registry_backend.h"
-#include "status_bar.h"
-#include "system_settings.h"
-#include "timer.h"
-#include "tool_bar.h"
-#include "tool_tip.h"
+#include "cfg/general_settings.h"
+#include "cfg/image_set_list.h"
+#include "store/registry_backend.h"
+#include "store/system_settings.h"
+#include "ui/controls/button.h"
+#include "ui/controls/check_list_box.h"
+#include "ui/controls/combo_box.h"
+#include "ui/controls/group_box.h"
+#include "ui/controls/image.h"
+#include "ui/controls/label.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/status_bar.h"
+#include "ui/controls/tool_bar.h"
+#include "ui/controls/tool_tip.h"
+#include "ui/form.h"
+#include "ui/image_list.h"
+#include "ui/menu.h"
+#include "ui/timer.h"
 
 namespace lumivane {
+
+class TAboutBox;
+class TFullScreenPic;
+class TScrSettingsDlg;
+class TWpSettingsDlg;
 
 class TMain : public TForm {
  public:
   // Builds the window (not yet shown), loads the settings and the catalogue, runs the first-run
-  // steps when the store asks for them, then FormCreate.
+  // steps when the store asks for them, then FormCreate; last makes the window's dialogs.
   TMain(RegistryBackend& registry, SystemSettings& system);
   ~TMain() override;
 
@@ -122,6 +127,12 @@ class TMain : public TForm {
   TMenuItem* Viewfullscreen2 = nullptr;
   TTimer Timer;
 
+  // The window's own dialogs, made with it and gone before it.
+  std::unique_ptr<TScrSettingsDlg> ScrSettings;
+  std::unique_ptr<TWpSettingsDlg> WpSettings;
+  std::unique_ptr<TFullScreenPic> Viewer;
+  std::unique_ptr<TAboutBox> About;
+
  private:
   void BuildWindow();
   void BuildMenus();
@@ -130,6 +141,7 @@ class TMain : public TForm {
   void ShowNoPicture();
   void SetPictureCommands(bool enabled);
   void FirstRun();
+  void MakeDialogs();
   // Fills the settings object afresh before a settings dialog, unless changes are pending.
   void ReloadSettings();
 

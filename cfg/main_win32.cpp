@@ -4,15 +4,11 @@
 
 #include <memory>
 
-#include "about_form.h"
-#include "application.h"
-#include "dpi_awareness.h"
-#include "full_screen_pic_form.h"
-#include "main_form.h"
-#include "registry_win32.h"
-#include "scr_settings_form.h"
-#include "system_settings_win32.h"
-#include "wp_settings_form.h"
+#include "cfg/main_form.h"
+#include "store/registry_win32.h"
+#include "store/system_settings_win32.h"
+#include "ui/application.h"
+#include "ui/dpi_awareness.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace lumivane;
@@ -24,29 +20,17 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
   {
     std::unique_ptr<TMain> main;
-    std::unique_ptr<TAboutBox> about;
-    std::unique_ptr<TScrSettingsDlg> scrSettings;
-    std::unique_ptr<TWpSettingsDlg> wpSettings;
-    std::unique_ptr<TFullScreenPic> fullScreen;
     try {
       Application.Initialize();
       Application.Title = "Lumivane";
       Application.HelpFile = "Lumivane.chm";
       main = std::make_unique<TMain>(CurrentUserRegistry(), CurrentSystemSettings());
       Application.MainForm = main.get();
-      about = std::make_unique<TAboutBox>(main->Handle());
-      scrSettings = std::make_unique<TScrSettingsDlg>(main->Handle());
-      wpSettings = std::make_unique<TWpSettingsDlg>(main->Handle());
-      fullScreen = std::make_unique<TFullScreenPic>(main->Handle());
       main->Show();
       Application.Run();
     } catch (...) {
       Application.HandleCurrentException();
     }
-    fullScreen.reset();
-    wpSettings.reset();
-    scrSettings.reset();
-    about.reset();
     main.reset();
   }
   if (mutex != nullptr) {

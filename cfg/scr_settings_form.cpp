@@ -1,14 +1,14 @@
-#include "scr_settings_form.h"
+#include "cfg/scr_settings_form.h"
 
-#include "encodings.h"
-#include "main_form.h"
-#include "wait_minutes.h"
+#include "cfg/wait_minutes.h"
+#include "store/encodings.h"
 
 namespace lumivane {
 
 TScrSettingsDlg* ScrSettingsDlg = nullptr;
 
-TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
+TScrSettingsDlg::TScrSettingsDlg(HWND owner, TGeneralSettings& settings, SettingsDialogTells tells)
+    : TSettingsDialog(settings, std::move(tells)) {
   ScrSettingsDlg = this;
   Build(owner, "TScrSettingsDlg", "Screensaver Settings", 360, 294, 350, 251, 120, 264);
   // The controls lie on the frame: its children, at positions inside it.
@@ -51,8 +51,12 @@ TScrSettingsDlg::TScrSettingsDlg(HWND owner) {
   Pan.Create({.parent = form, .left = x + 281, .top = y + 211, .width = 64, .height = 13, .text = "1"});
 }
 
+TScrSettingsDlg::~TScrSettingsDlg() {
+  if (ScrSettingsDlg == this) ScrSettingsDlg = nullptr;
+}
+
 void TScrSettingsDlg::FormActivate() {
-  TGeneralSettings& settings = *Main->FSettings;
+  TGeneralSettings& settings = Settings;
   WaitBtn.SetPosition(WaitMinutesShown(settings.ScreenSaverTimeout));
   TimeBar.SetPosition(settings.Values.Slideshow.ImageSpeed);
   PanBar.SetPosition(settings.Values.Slideshow.PanSpeed);
@@ -65,7 +69,7 @@ void TScrSettingsDlg::FormActivate() {
 }
 
 void TScrSettingsDlg::StoreSettings() {
-  TGeneralSettings& settings = *Main->FSettings;
+  TGeneralSettings& settings = Settings;
   const int minutes = WaitMinutesTyped(Wait.Text(), WaitBtn.Position());
   WaitBtn.SetPosition(minutes);
   settings.ScreenSaverTimeout = minutes * 60;

@@ -2,19 +2,20 @@
 // in minutes, the time between images, the panning speed, stretching and captions.
 #pragma once
 
-#include "bevel.h"
-#include "check_box.h"
-#include "edit.h"
-#include "label.h"
-#include "settings_dialog.h"
-#include "track_bar.h"
-#include "up_down.h"
+#include "cfg/settings_dialog.h"
+#include "ui/controls/bevel.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/label.h"
+#include "ui/controls/track_bar.h"
+#include "ui/controls/up_down.h"
 
 namespace lumivane {
 
 class TScrSettingsDlg : public TSettingsDialog {
  public:
-  explicit TScrSettingsDlg(HWND owner);
+  TScrSettingsDlg(HWND owner, TGeneralSettings& settings, SettingsDialogTells tells);
+  ~TScrSettingsDlg() override;
 
   void FormActivate() override;
   void StoreSettings() override;

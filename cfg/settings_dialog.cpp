@@ -1,6 +1,7 @@
-#include "settings_dialog.h"
+#include "cfg/settings_dialog.h"
 
-#include "main_form.h"
+#include "ui/placement.h"
+
 
 namespace lumivane {
 
@@ -9,14 +10,10 @@ void TSettingsDialog::Build(HWND owner, const char* className, const char* capti
   Color = GetSysColor(COLOR_BTNFACE);
   HideOnClose = true;
   DialogKeys = true;
-  TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
-  SetControlFont(font);
+  SetControlFont(DialogFont());
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
   RECT frame{0, 0, Scaled(clientWidth), Scaled(clientHeight)};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   WindowArgs args;
   args.className = className;
   args.caption = caption;
@@ -25,8 +22,9 @@ void TSettingsDialog::Build(HWND owner, const char* className, const char* capti
   args.parent = owner;
   args.width = frame.right - frame.left;
   args.height = frame.bottom - frame.top;
-  args.left = work.left + (work.right - work.left - args.width) / 2;
-  args.top = work.top + (work.bottom - work.top - args.height) / 2;
+  const POINT at = CentredOnWorkArea(args.width, args.height);
+  args.left = at.x;
+  args.top = at.y;
   CreateForm(args);
 
   TabControl1.Create({.parent = Handle(), .left = kTabLeft, .top = kTabTop, .width = tabWidth, .height = tabHeight});
@@ -60,14 +58,14 @@ void TSettingsDialog::SetChanged(bool value) {
 
 void TSettingsDialog::OKBtnClick() {
   StoreSettings();
-  if (FChanged && Main != nullptr) Main->SetModified(true);
+  if (FChanged && tells_.modified) tells_.modified();
   ModalResult = mrOk;
 }
 
 void TSettingsDialog::ApplyClick() {
   StoreSettings();
   SetChanged(false);
-  if (Main != nullptr) Main->ApplyChanges();
+  if (tells_.apply) tells_.apply();
 }
 
 }  // namespace lumivane

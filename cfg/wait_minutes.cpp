@@ -1,4 +1,4 @@
-#include "wait_minutes.h"
+#include "cfg/wait_minutes.h"
 
 #include <algorithm>
 

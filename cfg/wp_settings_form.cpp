@@ -1,13 +1,13 @@
-#include "wp_settings_form.h"
+#include "cfg/wp_settings_form.h"
 
-#include "encodings.h"
-#include "main_form.h"
+#include "store/encodings.h"
 
 namespace lumivane {
 
 TWpSettingsDlg* WpSettingsDlg = nullptr;
 
-TWpSettingsDlg::TWpSettingsDlg(HWND owner) {
+TWpSettingsDlg::TWpSettingsDlg(HWND owner, TGeneralSettings& settings, SettingsDialogTells tells)
+    : TSettingsDialog(settings, std::move(tells)) {
   WpSettingsDlg = this;
   Build(owner, "TWpSettingsDlg", "Wallpaper Settings", 310, 236, 300, 193, 70, 206);
   // The controls lie on the frame: its children, at positions inside it.
@@ -28,8 +28,12 @@ TWpSettingsDlg::TWpSettingsDlg(HWND owner) {
   Time.Create({.parent = form, .left = x + 241, .top = y + 149, .width = 55, .height = 13, .text = "Never"});
 }
 
+TWpSettingsDlg::~TWpSettingsDlg() {
+  if (WpSettingsDlg == this) WpSettingsDlg = nullptr;
+}
+
 void TWpSettingsDlg::FormActivate() {
-  TGeneralSettings& settings = *Main->FSettings;
+  TGeneralSettings& settings = Settings;
   Show.SetChecked(settings.ShowWallpaper);
   Stretch.SetChecked(settings.StretchWallpaper);
   TimeBar.SetPosition(WallpaperDelayPosition(settings.WallpaperDelay));
@@ -38,7 +42,7 @@ void TWpSettingsDlg::FormActivate() {
 }
 
 void TWpSettingsDlg::StoreSettings() {
-  TGeneralSettings& settings = *Main->FSettings;
+  TGeneralSettings& settings = Settings;
   settings.ShowWallpaper = Show.Checked();
   settings.StretchWallpaper = Stretch.Checked();
   settings.WallpaperDelay = TimeBar.Position();

@@ -2,17 +2,18 @@
 // it is stretched, and how often the wallpaper changer replaces it.
 #pragma once
 
-#include "bevel.h"
-#include "check_box.h"
-#include "label.h"
-#include "settings_dialog.h"
-#include "track_bar.h"
+#include "cfg/settings_dialog.h"
+#include "ui/controls/bevel.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/label.h"
+#include "ui/controls/track_bar.h"
 
 namespace lumivane {
 
 class TWpSettingsDlg : public TSettingsDialog {
  public:
-  explicit TWpSettingsDlg(HWND owner);
+  TWpSettingsDlg(HWND owner, TGeneralSettings& settings, SettingsDialogTells tells);
+  ~TWpSettingsDlg() override;
 
   void FormActivate() override;
   void StoreSettings() override;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "bmp_writer.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
+#include "picture/bmp_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 9) return 0;

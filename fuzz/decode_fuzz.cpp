@@ -1,6 +1,6 @@
 // The whole decode from memory with a pixel budget, as the programs run it (a small budget keeps
 // the fuzzer quick; the refusal above it is the same code).
-#include "fuzz_sinks.h"
+#include "fuzz/fuzz_sinks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lumivane::JpegDecodeOptions options;

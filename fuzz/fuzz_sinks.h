@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_check.h"
-#include "jpeg_decoder.h"
+#include "fuzz/fuzz_check.h"
+#include "picture/jpeg_decoder.h"
 
 // Keeps every row, so that each byte libjpeg hands over is read (and checked by the sanitizers).
 class KeepingSink : public lumivane::JpegRowSink {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz_check.h"
-#include "jpeg_scan_split.h"
+#include "fuzz/fuzz_check.h"
+#include "picture/jpeg_scan_split.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lumivane::MemoryJpegBytes bytes(data, size);

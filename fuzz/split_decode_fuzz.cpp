@@ -1,6 +1,6 @@
 // The two-thread decode of split pictures, forced whatever the picture's size. When a picture is
 // split and decodes, the one-stream decode must give the same pixels.
-#include "fuzz_sinks.h"
+#include "fuzz/fuzz_sinks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lumivane::JpegDecodeOptions options;

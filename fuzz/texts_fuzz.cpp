@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "entries.h"
-#include "fuzz_check.h"
-#include "number_text.h"
-#include "short_date.h"
+#include "base/number_text.h"
+#include "fuzz/fuzz_check.h"
+#include "store/entries.h"
+#include "wpr/short_date.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "caption_layout.h"
+#include "saver/caption_layout.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "f_config.h"
+#include "saver/f_config.h"
 
-#include "encodings.h"
+#include "store/encodings.h"
 
 namespace lumivane {
 
@@ -12,9 +12,7 @@ constexpr int kClientHeight = 425;
 TConfigForm::TConfigForm(RegistryBackend& registry, const TScrSettings::ExtrasFactory& doExtras)
     : ScrSettings(registry, doExtras) {
   Purpose = smConfig;
-  TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
-  SetControlFont(font);
+  SetControlFont(DialogFont());
   MakeDialogWindow("Configuration", Scaled(kClientWidth), Scaled(kClientHeight));
   const HWND self = Handle();
 

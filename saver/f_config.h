@@ -7,15 +7,15 @@
 
 #include <memory>
 
-#include "button.h"
-#include "check_box.h"
-#include "f_extras.h"
-#include "label.h"
-#include "panel.h"
-#include "scr_dialog.h"
-#include "scr_settings.h"
-#include "tab_control.h"
-#include "track_bar.h"
+#include "saver/f_extras.h"
+#include "scrpack/scr_dialog.h"
+#include "scrpack/scr_settings.h"
+#include "ui/controls/button.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/label.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/tab_control.h"
+#include "ui/controls/track_bar.h"
 
 namespace lumivane {
 

@@ -1,9 +1,9 @@
-#include "f_ctrl.h"
+#include "saver/f_ctrl.h"
 
-#include "f_config.h"
-#include "f_extras.h"
-#include "f_saver.h"
-#include "registry_win32.h"
+#include "saver/f_config.h"
+#include "saver/f_extras.h"
+#include "saver/f_saver.h"
+#include "store/registry_win32.h"
 
 namespace lumivane {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "scr_control.h"
+#include "scrpack/scr_control.h"
 
 namespace lumivane {
 

@@ -1,9 +1,9 @@
-#include "f_extras.h"
+#include "saver/f_extras.h"
 
-#include "entries.h"
-#include "numbered_entries.h"
-#include "scr_registry.h"
-#include "store_layout.h"
+#include "store/entries.h"
+#include "store/numbered_entries.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 
@@ -25,5 +25,9 @@ void TExtras::ReadRegistry() {
 }
 
 void TExtras::WriteRegistry() { WriteGeneralValues(registry_, Values, CaptionsWrite::ReportFailure); }
+
+int TExtras::NextEntryIndex(int index) const {
+  return index + 1 < static_cast<int>(EnabledEntries.size()) ? index + 1 : 0;
+}
 
 }  // namespace lumivane

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "general_values.h"
-#include "registry_backend.h"
-#include "scr_extra_settings.h"
+#include "scrpack/scr_extra_settings.h"
+#include "store/general_values.h"
+#include "store/registry_backend.h"
 
 namespace lumivane {
 
@@ -20,6 +20,9 @@ class TExtras : public TScrExtraSettings {
   void ReadRegistry() override;
   // Stores the six values; a failure to store "ShowCaptions" raises ERegistryException.
   void WriteRegistry() override;
+
+  // The enabled entry shown after the one at `index`: the next, and the first after the last.
+  int NextEntryIndex(int index) const;
 
   GeneralValues Values;
   std::vector<std::string> EnabledEntries;

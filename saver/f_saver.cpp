@@ -1,13 +1,13 @@
-#include "f_saver.h"
+#include "saver/f_saver.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "application.h"
-#include "caption_layout.h"
-#include "encodings.h"
-#include "entries.h"
-#include "exceptions.h"
+#include "base/exceptions.h"
+#include "saver/caption_layout.h"
+#include "store/encodings.h"
+#include "store/entries.h"
+#include "ui/application.h"
 
 namespace lumivane {
 
@@ -51,9 +51,7 @@ void TSaverForm::ImageTimerTimer() {
     ClearWindow();
     return;
   }
-  int next = FEntryIndex + 1;
-  if (next >= n) next = 0;
-  ShowImage(next);
+  ShowImage(extras.NextEntryIndex(FEntryIndex));
 }
 
 namespace {
@@ -80,14 +78,13 @@ PictureRequest TSaverForm::RequestFor(int index) const {
 void TSaverForm::PrepareNext() {
   const int n = static_cast<int>(Extras().EnabledEntries.size());
   if (Handle() == nullptr || n == 0 || ImageTimer.Interval() == 0) return;
-  const int next = FEntryIndex + 1 < n ? FEntryIndex + 1 : 0;
-  FPreparer.Prepare(RequestFor(next));
+  FPreparer.Prepare(RequestFor(Extras().NextEntryIndex(FEntryIndex)));
 }
 
 bool TSaverForm::NextPrepared() const {
   const int n = static_cast<int>(Extras().EnabledEntries.size());
   if (n == 0) return false;
-  return FPreparer.Holds(RequestFor(FEntryIndex + 1 < n ? FEntryIndex + 1 : 0));
+  return FPreparer.Holds(RequestFor(Extras().NextEntryIndex(FEntryIndex)));
 }
 
 void TSaverForm::ShowImage(int index) {

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "f_extras.h"
-#include "paint_box.h"
-#include "picture_layout.h"
-#include "picture_preparer.h"
-#include "scr_form.h"
-#include "scr_settings.h"
-#include "timer.h"
+#include "saver/f_extras.h"
+#include "saver/picture_layout.h"
+#include "saver/picture_preparer.h"
+#include "scrpack/scr_form.h"
+#include "scrpack/scr_settings.h"
+#include "ui/paint_box.h"
+#include "ui/timer.h"
 
 namespace lumivane {
 

@@ -1,9 +1,9 @@
 // Lumivane.scr: the screen saver. The pack reads the standard screen-saver command line.
 #include <windows.h>
 
-#include "application.h"
-#include "dpi_awareness.h"
-#include "f_ctrl.h"
+#include "saver/f_ctrl.h"
+#include "ui/application.h"
+#include "ui/dpi_awareness.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using lumivane::Application;

@@ -1,4 +1,4 @@
-#include "picture_preparer.h"
+#include "saver/picture_preparer.h"
 
 #include <condition_variable>
 #include <mutex>

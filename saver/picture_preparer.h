@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "prepared_picture.h"
+#include "saver/prepared_picture.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "prepared_picture.h"
+#include "saver/prepared_picture.h"
 
-#include "jpeg_decoder.h"
+#include "picture/jpeg_decoder.h"
 
 namespace lumivane {
 

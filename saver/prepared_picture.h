@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "area_scaler.h"
-#include "picture_layout.h"
+#include "picture/area_scaler.h"
+#include "saver/picture_layout.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "scr_allowed.h"
+#include "scrpack/scr_allowed.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "scr_command_line.h"
+#include "scrpack/scr_command_line.h"
 
 #include <cctype>
 

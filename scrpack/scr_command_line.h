@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scr_mode.h"
+#include "scrpack/scr_mode.h"
 
 namespace lumivane {
 

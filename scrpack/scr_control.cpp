@@ -1,8 +1,8 @@
-#include "scr_control.h"
+#include "scrpack/scr_control.h"
 
-#include "application.h"
-#include "scr_allowed.h"
-#include "scr_general_options.h"
+#include "scrpack/scr_allowed.h"
+#include "scrpack/scr_general_options.h"
+#include "ui/application.h"
 
 namespace lumivane {
 

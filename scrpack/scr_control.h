@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "registry_backend.h"
-#include "scr_command_line.h"
-#include "scr_cover.h"
-#include "scr_dialog.h"
-#include "scr_extra_settings.h"
-#include "scr_form.h"
-#include "window.h"
+#include "scrpack/scr_command_line.h"
+#include "scrpack/scr_cover.h"
+#include "scrpack/scr_dialog.h"
+#include "scrpack/scr_extra_settings.h"
+#include "scrpack/scr_form.h"
+#include "store/registry_backend.h"
+#include "ui/window.h"
 
 namespace lumivane {
 

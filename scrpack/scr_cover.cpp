@@ -1,4 +1,4 @@
-#include "scr_cover.h"
+#include "scrpack/scr_cover.h"
 
 namespace lumivane {
 

@@ -3,9 +3,9 @@
 // hidden over it, and input on it closes the saver as input on the saver's own window does.
 #pragma once
 
-#include "form.h"
-#include "scr_form.h"
-#include "scr_monitors.h"
+#include "scrpack/scr_form.h"
+#include "scrpack/scr_monitors.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

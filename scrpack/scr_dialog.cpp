@@ -1,6 +1,6 @@
-#include "scr_dialog.h"
+#include "scrpack/scr_dialog.h"
 
-#include "placement.h"
+#include "ui/placement.h"
 
 namespace lumivane {
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "form.h"
-#include "scr_form.h"
-#include "scr_general.h"
-#include "scr_monitor.h"
-#include "scr_settings.h"
+#include "scrpack/scr_form.h"
+#include "scrpack/scr_general.h"
+#include "scrpack/scr_monitor.h"
+#include "scrpack/scr_settings.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

@@ -1,8 +1,8 @@
-#include "scr_form.h"
+#include "scrpack/scr_form.h"
 
 #include <cstdlib>
 
-#include "scr_settings.h"
+#include "scrpack/scr_settings.h"
 
 namespace lumivane {
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "form.h"
-#include "scr_mode.h"
+#include "scrpack/scr_mode.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

@@ -1,8 +1,8 @@
-#include "scr_general.h"
+#include "scrpack/scr_general.h"
 
 #include <cstdlib>
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

@@ -9,15 +9,15 @@
 #include <functional>
 #include <memory>
 
-#include "check_box.h"
-#include "combo_box.h"
-#include "edit.h"
-#include "group_box.h"
-#include "label.h"
-#include "panel.h"
-#include "scr_general_model.h"
-#include "scr_monitor.h"
-#include "up_down.h"
+#include "scrpack/scr_general_model.h"
+#include "scrpack/scr_monitor.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/combo_box.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/group_box.h"
+#include "ui/controls/label.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/up_down.h"
 
 namespace lumivane {
 

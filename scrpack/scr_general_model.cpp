@@ -1,8 +1,8 @@
-#include "scr_general_model.h"
+#include "scrpack/scr_general_model.h"
 
 #include <algorithm>
 
-#include "scr_settings.h"
+#include "scrpack/scr_settings.h"
 
 namespace lumivane {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "scr_general_options.h"
+#include "scrpack/scr_general_options.h"
 
 namespace lumivane {
 

@@ -1,7 +1,7 @@
-#include "scr_general_options.h"
+#include "scrpack/scr_general_options.h"
 
-#include "scr_allowed.h"
-#include "scr_registry.h"
+#include "scrpack/scr_allowed.h"
+#include "store/scr_registry.h"
 
 namespace lumivane {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "registry_backend.h"
+#include "store/registry_backend.h"
 
 namespace lumivane {
 

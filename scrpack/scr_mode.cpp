@@ -1,4 +1,4 @@
-#include "scr_mode.h"
+#include "scrpack/scr_mode.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "scr_monitor.h"
+#include "scrpack/scr_monitor.h"
 
-#include "scr_settings.h"
+#include "scrpack/scr_settings.h"
 
 namespace lumivane {
 

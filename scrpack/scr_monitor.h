@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "form.h"
-#include "scr_change_code.h"
-#include "scr_form.h"
+#include "scrpack/scr_change_code.h"
+#include "scrpack/scr_form.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "scr_monitors.h"
+#include "scrpack/scr_monitors.h"
 
 namespace lumivane {
 

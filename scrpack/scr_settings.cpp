@@ -1,4 +1,4 @@
-#include "scr_settings.h"
+#include "scrpack/scr_settings.h"
 
 namespace lumivane {
 

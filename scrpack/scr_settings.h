@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "registry_backend.h"
-#include "scr_change_code.h"
-#include "scr_extra_settings.h"
-#include "scr_general_options.h"
+#include "scrpack/scr_change_code.h"
+#include "scrpack/scr_extra_settings.h"
+#include "scrpack/scr_general_options.h"
+#include "store/registry_backend.h"
 
 namespace lumivane {
 

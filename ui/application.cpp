@@ -1,10 +1,10 @@
-#include "application.h"
+#include "ui/application.h"
 
 #include <commctrl.h>
 
-#include "exception_box.h"
-#include "exceptions.h"
-#include "form.h"
+#include "base/exceptions.h"
+#include "ui/exception_box.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

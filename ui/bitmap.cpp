@@ -1,8 +1,8 @@
-#include "bitmap.h"
+#include "ui/bitmap.h"
 
 #include <vector>
 
-#include "resources.h"
+#include "ui/resources.h"
 
 namespace lumivane {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "bitmap.h"
-#include "font.h"
+#include "ui/bitmap.h"
+#include "ui/font.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "dpi_awareness.h"
+#include "ui/dpi_awareness.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "exception_box.h"
+#include "ui/exception_box.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "font.h"
+#include "ui/font.h"
 
 #include <map>
 
@@ -52,6 +52,13 @@ std::string InstalledFontName(std::initializer_list<const char*> names) {
     if (known->second) break;
   }
   return chosen;
+}
+
+TFont DialogFont() {
+  TFont font;
+  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
+  font.Size = 8;
+  return font;
 }
 
 }  // namespace lumivane

@@ -46,4 +46,7 @@ FontHandle ScreenFont(const TFont& font);
 // The first of the names whose font is installed, or the last name when none is.
 std::string InstalledFontName(std::initializer_list<const char*> names);
 
+// The font of the dialogs' controls: MS Sans Serif at 8 points, or the nearest installed kin.
+TFont DialogFont();
+
 }  // namespace lumivane

@@ -1,9 +1,9 @@
-#include "form.h"
+#include "ui/form.h"
 
 #include <windowsx.h>
 
-#include "application.h"
-#include "menu.h"
+#include "ui/application.h"
+#include "ui/menu.h"
 
 namespace lumivane {
 

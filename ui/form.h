@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "canvas.h"
-#include "font.h"
-#include "window.h"
+#include "ui/canvas.h"
+#include "ui/font.h"
+#include "ui/window.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "image_list.h"
+#include "ui/image_list.h"
 
-#include "resources.h"
+#include "ui/resources.h"
 
 namespace lumivane {
 

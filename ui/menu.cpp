@@ -1,4 +1,4 @@
-#include "menu.h"
+#include "ui/menu.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "canvas.h"
+#include "ui/canvas.h"
 
 namespace lumivane {
 

@@ -1,11 +1,11 @@
-#include "picture.h"
+#include "ui/picture.h"
 
 #include <cstdio>
 
-#include "area_scaler.h"
-#include "exceptions.h"
-#include "jpeg_decoder.h"
-#include "text_case.h"
+#include "base/exceptions.h"
+#include "base/text_case.h"
+#include "picture/area_scaler.h"
+#include "picture/jpeg_decoder.h"
 
 namespace lumivane {
 

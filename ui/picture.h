@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "bitmap.h"
+#include "ui/bitmap.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "placement.h"
+#include "ui/placement.h"
 
 #include <algorithm>
 
@@ -9,6 +9,12 @@ POINT CentredPlace(const RECT& over, const RECT& work, int width, int height) {
   p.x = std::max(std::min(p.x, work.right - width), work.left);
   p.y = std::max(std::min(p.y, work.bottom - height), work.top);
   return p;
+}
+
+POINT CentredOnWorkArea(int width, int height) {
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  return CentredPlace(work, work, width, height);
 }
 
 void CentreOverOwner(HWND window, HWND owner) {

@@ -1,10 +1,10 @@
-#include "timer.h"
+#include "ui/timer.h"
 
 #include <windows.h>
 
 #include <map>
 
-#include "application.h"
+#include "ui/application.h"
 
 namespace lumivane {
 

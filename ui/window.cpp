@@ -1,10 +1,10 @@
-#include "window.h"
+#include "ui/window.h"
 
 #include <commctrl.h>
 
 #include <set>
 
-#include "application.h"
+#include "ui/application.h"
 
 namespace lumivane {
 

@@ -62,9 +62,6 @@ class Window {
   // False when the window cannot take the focus (hidden, disabled, not yet shown).
   bool SetFocus();
 
-  // The class-library type name, for drag and drop tests such as "TCheckListBox".
-  virtual const char* TypeName() const { return "TWinControl"; }
-
  protected:
   // Messages not handled here go to the window's default handling.
   virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,4 @@
-#include "due_test.h"
+#include "wpr/due_test.h"
 
 namespace lumivane {
 

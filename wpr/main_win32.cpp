@@ -1,11 +1,11 @@
 // Lumivane_wpr: the wallpaper changer. No window, no arguments; it always ends with exit code 0.
 #include <windows.h>
 
-#include "exception_box.h"
-#include "exceptions.h"
-#include "registry_win32.h"
-#include "system_settings_win32.h"
-#include "wallpaper_rotation.h"
+#include "base/exceptions.h"
+#include "store/registry_win32.h"
+#include "store/system_settings_win32.h"
+#include "ui/exception_box.h"
+#include "wpr/wallpaper_rotation.h"
 
 namespace {
 const char* const kTitle = "Lumivane_wpr";

@@ -1,4 +1,4 @@
-#include "short_date.h"
+#include "wpr/short_date.h"
 
 #include <cctype>
 #include <cstdio>

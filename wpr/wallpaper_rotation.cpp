@@ -1,17 +1,18 @@
-#include "wallpaper_rotation.h"
+#include "wpr/wallpaper_rotation.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "due_test.h"
-#include "encodings.h"
-#include "entries.h"
-#include "exceptions.h"
-#include "numbered_entries.h"
-#include "scr_registry.h"
-#include "store_layout.h"
-#include "wallpaper_bitmap.h"
+#include "base/exceptions.h"
+#include "picture/wallpaper_bitmap.h"
+#include "store/encodings.h"
+#include "store/entries.h"
+#include "store/numbered_entries.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "store/wallpaper_shown.h"
+#include "wpr/due_test.h"
 
 namespace lumivane {
 
@@ -32,7 +33,7 @@ double LastChangeDay(const std::string& text, const std::string& format, const D
 }  // namespace
 
 void RunWallpaperRotation(RegistryBackend& registry, SystemSettings& system, const CivilDate& today) {
-  if (system.ReadProfileString("Desktop", "Wallpaper", store::kNoWallpaper).rfind('(', 0) == 0) return;
+  if (!WallpaperShown(system)) return;
 
   TScrRegistry general(registry, store::kGeneralKey);
   const std::string last = general.ScrReadString(store::kLastWallpaperChange, store::kLastWallpaperChangeDefault);

@@ -2,9 +2,9 @@
 // last change has passed, the next eligible picture of the current set becomes the wallpaper.
 #pragma once
 
-#include "registry_backend.h"
-#include "short_date.h"
-#include "system_settings.h"
+#include "store/registry_backend.h"
+#include "store/system_settings.h"
+#include "wpr/short_date.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "area_scaler.h"
+#include "picture/area_scaler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "jpeg_decoder.h"
+#include "picture/jpeg_decoder.h"
 
 namespace lumivane {
 

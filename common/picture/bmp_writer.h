@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "jpeg_decoder.h"
+#include "picture/jpeg_decoder.h"
 
 namespace lumivane {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "file_replace.h"
+#include "picture/file_replace.h"
 
 namespace lumivane {
 

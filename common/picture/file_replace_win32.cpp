@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "file_replace.h"
+#include "picture/file_replace.h"
 
 namespace lumivane {
 

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "folders.h"
+#include "picture/folders.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "folders.h"
+#include "picture/folders.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "jpeg_bytes.h"
+#include "picture/jpeg_bytes.h"
 
 #include <cstring>
 

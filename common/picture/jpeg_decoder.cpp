@@ -1,4 +1,4 @@
-#include "jpeg_decoder.h"
+#include "picture/jpeg_decoder.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -11,9 +11,9 @@
 
 #include <jpeglib.h>
 
-#include "jpeg_bytes.h"
-#include "jpeg_range_source.h"
-#include "jpeg_scan_split.h"
+#include "picture/jpeg_bytes.h"
+#include "picture/jpeg_range_source.h"
+#include "picture/jpeg_scan_split.h"
 
 // The public part of libjpeg's coefficient controller, which holds the whole picture's
 // coefficients while a progressive picture is read. libjpeg-turbo 2.x lays it out like this

@@ -1,4 +1,4 @@
-#include "jpeg_range_source.h"
+#include "picture/jpeg_range_source.h"
 
 #include <cstddef>
 #include <utility>

@@ -7,8 +7,8 @@
 
 #include <jpeglib.h>
 
-#include "jpeg_bytes.h"
-#include "jpeg_scan_split.h"
+#include "picture/jpeg_bytes.h"
+#include "picture/jpeg_scan_split.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "jpeg_scan_split.h"
+#include "picture/jpeg_scan_split.h"
 
 #include <array>
 #include <cstring>

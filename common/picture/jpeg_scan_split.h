@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "jpeg_bytes.h"
+#include "picture/jpeg_bytes.h"
 
 namespace lumivane {
 

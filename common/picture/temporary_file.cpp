@@ -1,11 +1,11 @@
-#include "temporary_file.h"
+#include "picture/temporary_file.h"
 
 #include <chrono>
 #include <cstdio>
 #include <random>
 
-#include "file_replace.h"
-#include "text_case.h"
+#include "base/text_case.h"
+#include "picture/file_replace.h"
 
 namespace lumivane {
 

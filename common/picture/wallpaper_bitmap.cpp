@@ -1,13 +1,13 @@
-#include "wallpaper_bitmap.h"
+#include "picture/wallpaper_bitmap.h"
 
 #include <cstdio>
 
-#include "bmp_writer.h"
-#include "file_replace.h"
-#include "folders.h"
-#include "jpeg_decoder.h"
-#include "store_layout.h"
-#include "temporary_file.h"
+#include "picture/bmp_writer.h"
+#include "picture/file_replace.h"
+#include "picture/folders.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/temporary_file.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "system_settings.h"
+#include "store/system_settings.h"
 
 namespace lumivane {
 

@@ -1,7 +1,7 @@
-#include "entries.h"
+#include "store/entries.h"
 
-#include "exceptions.h"
-#include "number_text.h"
+#include "base/exceptions.h"
+#include "base/number_text.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "fake_system_settings.h"
+#include "store/fake_system_settings.h"
 
 namespace lumivane {
 

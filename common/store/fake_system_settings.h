@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "system_settings.h"
-#include "text_case.h"
+#include "base/text_case.h"
+#include "store/system_settings.h"
 
 namespace lumivane {
 

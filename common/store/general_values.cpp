@@ -1,7 +1,7 @@
-#include "general_values.h"
+#include "store/general_values.h"
 
-#include "scr_registry.h"
-#include "store_layout.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "registry_backend.h"
+#include "store/registry_backend.h"
 
 namespace lumivane {
 

@@ -1,9 +1,9 @@
-#include "memory_registry.h"
+#include "store/memory_registry.h"
 
 #include <cstring>
 #include <vector>
 
-#include "text_case.h"
+#include "base/text_case.h"
 
 namespace lumivane {
 

@@ -1,8 +1,8 @@
-#include "numbered_entries.h"
+#include "store/numbered_entries.h"
 
 #include <algorithm>
 
-#include "store_layout.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 

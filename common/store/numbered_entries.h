@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "scr_registry.h"
+#include "store/scr_registry.h"
 
 namespace lumivane {
 

@@ -1,7 +1,7 @@
 // The settings store on the Windows registry, below HKEY_CURRENT_USER.
 #pragma once
 
-#include "registry_backend.h"
+#include "store/registry_backend.h"
 
 namespace lumivane {
 

@@ -1,8 +1,8 @@
-#include "scr_registry.h"
+#include "store/scr_registry.h"
 
 #include <cstring>
 
-#include "exceptions.h"
+#include "base/exceptions.h"
 
 namespace lumivane {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "registry_backend.h"
+#include "store/registry_backend.h"
 
 namespace lumivane {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "date_names.h"
+#include "base/date_names.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "system_settings_win32.h"
+#include "store/system_settings_win32.h"
 
 #include <windows.h>
 #include <shlobj.h>

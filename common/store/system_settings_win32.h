@@ -1,7 +1,7 @@
 // The real system settings, through the ANSI Win32 functions.
 #pragma once
 
-#include "system_settings.h"
+#include "store/system_settings.h"
 
 namespace lumivane {
 

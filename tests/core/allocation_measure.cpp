@@ -1,4 +1,4 @@
-#include "allocation_measure.h"
+#include "core/allocation_measure.h"
 
 #include <atomic>
 

@@ -1,11 +1,11 @@
-#include "area_scaler.h"
+#include "picture/area_scaler.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
-#include "test_files.h"
+#include "core/test_files.h"
 
 namespace lumivane {
 namespace {

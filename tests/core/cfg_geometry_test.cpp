@@ -2,8 +2,8 @@
 // picture lands.
 #include <gtest/gtest.h>
 
-#include "drop_index.h"
-#include "fitting.h"
+#include "cfg/drop_index.h"
+#include "cfg/fitting.h"
 
 namespace lumivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "encodings.h"
+#include "store/encodings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "entries.h"
+#include "store/entries.h"
 
 #include <gtest/gtest.h>
 
-#include "exceptions.h"
+#include "base/exceptions.h"
 
 namespace lumivane {
 namespace {

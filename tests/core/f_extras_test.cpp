@@ -1,10 +1,10 @@
-#include "f_extras.h"
+#include "saver/f_extras.h"
 
 #include <gtest/gtest.h>
 
-#include "exceptions.h"
-#include "memory_registry.h"
-#include "store_layout.h"
+#include "base/exceptions.h"
+#include "store/memory_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 namespace {
@@ -29,6 +29,18 @@ TEST(SaverExtras, OnlyTheCaptionsWriteReportsAFailure) {
   } catch (const ERegistryException& e) {
     EXPECT_EQ(e.Message(), "Failed to set data for 'ShowCaptions'");
   }
+}
+
+TEST(SaverExtras, NextEntryWrapsToTheFirst) {
+  MemoryRegistry registry;
+  TExtras extras(registry);
+  extras.EnabledEntries = {"a.jpg", "b.jpg", "c.jpg"};
+  const struct {
+    int index, next;
+  } cases[] = {{-1, 0}, {0, 1}, {1, 2}, {2, 0}};
+  for (const auto& c : cases) EXPECT_EQ(extras.NextEntryIndex(c.index), c.next) << c.index;
+  extras.EnabledEntries = {"a.jpg"};
+  EXPECT_EQ(extras.NextEntryIndex(0), 0);
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
-#include "general_settings.h"
+#include "cfg/general_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "fake_system_settings.h"
-#include "memory_registry.h"
-#include "registry_contract.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "folders.h"
-#include "temporary_file.h"
-#include "test_files.h"
-#include "wallpaper_bitmap.h"
+#include "core/registry_contract.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "picture/folders.h"
+#include "picture/temporary_file.h"
+#include "picture/wallpaper_bitmap.h"
+#include "store/fake_system_settings.h"
+#include "store/memory_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 namespace {

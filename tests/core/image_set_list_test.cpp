@@ -1,13 +1,13 @@
-#include "image_set_list.h"
+#include "cfg/image_set_list.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "exceptions.h"
-#include "memory_registry.h"
-#include "store_fixture.h"
-#include "store_layout.h"
+#include "base/exceptions.h"
+#include "core/store_fixture.h"
+#include "store/memory_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 namespace {

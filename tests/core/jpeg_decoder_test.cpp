@@ -1,14 +1,14 @@
-#include "jpeg_decoder.h"
+#include "picture/jpeg_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <vector>
 
-#include "allocation_measure.h"
-#include "bmp_writer.h"
-#include "test_files.h"
-#include "wallpaper_bitmap.h"
+#include "core/allocation_measure.h"
+#include "core/test_files.h"
+#include "picture/bmp_writer.h"
+#include "picture/wallpaper_bitmap.h"
 
 namespace lumivane {
 namespace {

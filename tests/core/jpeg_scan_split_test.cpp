@@ -1,11 +1,11 @@
-#include "jpeg_scan_split.h"
+#include "picture/jpeg_scan_split.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "test_files.h"
+#include "core/test_files.h"
 
 namespace lumivane {
 namespace {

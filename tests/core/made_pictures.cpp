@@ -1,4 +1,4 @@
-#include "made_pictures.h"
+#include "core/made_pictures.h"
 
 #include <cstdio>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "memory_registry.h"
+#include "store/memory_registry.h"
 
 #include <gtest/gtest.h>
 
-#include "exceptions.h"
-#include "registry_contract.h"
-#include "settings_store_tests.h"
-#include "scr_registry.h"
+#include "base/exceptions.h"
+#include "core/registry_contract.h"
+#include "core/settings_store_tests.h"
+#include "store/scr_registry.h"
 
 namespace lumivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "numbered_entries.h"
+#include "store/numbered_entries.h"
 
 #include <gtest/gtest.h>
 

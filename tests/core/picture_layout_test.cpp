@@ -1,8 +1,8 @@
-#include "picture_layout.h"
+#include "saver/picture_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "caption_layout.h"
+#include "saver/caption_layout.h"
 
 namespace lumivane {
 namespace {

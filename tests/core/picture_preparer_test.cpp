@@ -1,4 +1,4 @@
-#include "picture_preparer.h"
+#include "saver/picture_preparer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <mutex>
 #include <thread>
 
-#include "area_scaler.h"
-#include "jpeg_decoder.h"
-#include "made_pictures.h"
-#include "test_files.h"
+#include "core/made_pictures.h"
+#include "core/test_files.h"
+#include "picture/area_scaler.h"
+#include "picture/jpeg_decoder.h"
 
 namespace lumivane {
 namespace {

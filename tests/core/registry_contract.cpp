@@ -1,7 +1,7 @@
-#include "registry_contract.h"
+#include "core/registry_contract.h"
 
-#include "exceptions.h"
-#include "scr_registry.h"
+#include "base/exceptions.h"
+#include "store/scr_registry.h"
 
 namespace lumivane {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "registry_backend.h"
+#include "store/registry_backend.h"
 
 namespace lumivane {
 

@@ -1,15 +1,15 @@
 // The pack's general options: what is read and written, in which order; the general-options
 // panel's rules and its changes; the monitors a full-screen saver covers.
-#include "scr_general_model.h"
+#include "scrpack/scr_general_model.h"
 
 #include <gtest/gtest.h>
 
-#include "f_extras.h"
-#include "memory_registry.h"
-#include "scr_allowed.h"
-#include "scr_monitors.h"
-#include "scr_settings.h"
-#include "store_layout.h"
+#include "saver/f_extras.h"
+#include "scrpack/scr_allowed.h"
+#include "scrpack/scr_monitors.h"
+#include "scrpack/scr_settings.h"
+#include "store/memory_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 namespace {

@@ -1,11 +1,11 @@
-#include "settings_store_tests.h"
+#include "core/settings_store_tests.h"
 
-#include "exceptions.h"
-#include "f_extras.h"
-#include "image_set_list.h"
-#include "scr_registry.h"
-#include "store_fixture.h"
-#include "store_layout.h"
+#include "base/exceptions.h"
+#include "cfg/image_set_list.h"
+#include "core/store_fixture.h"
+#include "saver/f_extras.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 namespace {

@@ -1,7 +1,7 @@
 // The settings objects on a store, run on every registry backend (see registry_contract.h).
 #pragma once
 
-#include "registry_contract.h"
+#include "core/registry_contract.h"
 
 namespace lumivane {
 

@@ -1,8 +1,8 @@
-#include "short_date.h"
+#include "wpr/short_date.h"
 
 #include <gtest/gtest.h>
 
-#include "due_test.h"
+#include "wpr/due_test.h"
 
 namespace lumivane {
 namespace {

@@ -1,7 +1,7 @@
-#include "store_fixture.h"
+#include "core/store_fixture.h"
 
-#include "scr_registry.h"
-#include "store_layout.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 

@@ -1,6 +1,6 @@
-#include "system_settings_contract.h"
+#include "core/system_settings_contract.h"
 
-#include "store_layout.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "system_settings.h"
+#include "store/system_settings.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "test_files.h"
+#include "core/test_files.h"
 
 #include <algorithm>
 #include <fstream>

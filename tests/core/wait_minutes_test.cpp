@@ -1,7 +1,7 @@
 // The idle time in minutes, as the screen-saver settings dialog shows and takes it.
 #include <gtest/gtest.h>
 
-#include "wait_minutes.h"
+#include "cfg/wait_minutes.h"
 
 namespace lumivane {
 namespace {

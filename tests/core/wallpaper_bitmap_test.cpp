@@ -1,15 +1,15 @@
-#include "wallpaper_bitmap.h"
+#include "picture/wallpaper_bitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 
-#include "bmp_writer.h"
-#include "fake_system_settings.h"
-#include "folders.h"
-#include "temporary_file.h"
-#include "test_files.h"
+#include "core/test_files.h"
+#include "picture/bmp_writer.h"
+#include "picture/folders.h"
+#include "picture/temporary_file.h"
+#include "store/fake_system_settings.h"
 
 namespace lumivane {
 namespace {

@@ -1,16 +1,16 @@
-#include "wallpaper_rotation.h"
+#include "wpr/wallpaper_rotation.h"
 
 #include <gtest/gtest.h>
 
-#include "exceptions.h"
-#include "fake_system_settings.h"
-#include "memory_registry.h"
-#include "registry_contract.h"
-#include "scr_registry.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "test_files.h"
-#include "wallpaper_bitmap.h"
+#include "base/exceptions.h"
+#include "core/registry_contract.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "picture/wallpaper_bitmap.h"
+#include "store/fake_system_settings.h"
+#include "store/memory_registry.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 namespace {

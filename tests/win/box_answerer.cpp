@@ -1,4 +1,4 @@
-#include "box_answerer.h"
+#include "win/box_answerer.h"
 
 #include <windows.h>
 

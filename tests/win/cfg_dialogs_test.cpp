@@ -8,22 +8,22 @@
 
 #include <filesystem>
 
-#include "about_form.h"
-#include "application.h"
-#include "current_user_override.h"
-#include "dialog_answer.h"
-#include "execute.h"
-#include "full_screen_pic_form.h"
-#include "main_form.h"
-#include "message_wait.h"
-#include "registry_win32.h"
-#include "scr_registry.h"
-#include "scr_settings_form.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "system_settings_win32.h"
-#include "test_files.h"
-#include "wp_settings_form.h"
+#include "cfg/about_form.h"
+#include "cfg/execute.h"
+#include "cfg/full_screen_pic_form.h"
+#include "cfg/main_form.h"
+#include "cfg/scr_settings_form.h"
+#include "cfg/wp_settings_form.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "store/system_settings_win32.h"
+#include "ui/application.h"
+#include "win/current_user_override.h"
+#include "win/dialog_answer.h"
+#include "win/message_wait.h"
 
 namespace lumivane {
 namespace {
@@ -44,13 +44,11 @@ class DialogsTest : public ::testing::Test {
     PutEntries(registry(), store::ImageSetKey("All Image Sets"), {"Tall=fit_768x10241", "Red=red1"});
     SystemParametersInfoA(SPI_GETSCREENSAVETIMEOUT, 0, &oldTimeout_, 0);
     main_ = std::make_unique<TMain>(registry(), CurrentSystemSettings());
-    scr_ = std::make_unique<TScrSettingsDlg>(main_->Handle());
-    wp_ = std::make_unique<TWpSettingsDlg>(main_->Handle());
+    scr_ = main_->ScrSettings.get();
+    wp_ = main_->WpSettings.get();
     ShowWindow(main_->Handle(), SW_SHOWNOACTIVATE);
   }
   void TearDown() override {
-    wp_.reset();
-    scr_.reset();
     main_.reset();
     SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, static_cast<UINT>(oldTimeout_), nullptr, SPIF_UPDATEINIFILE);
   }
@@ -80,8 +78,8 @@ class DialogsTest : public ::testing::Test {
   CurrentUserOverride override_;
   int oldTimeout_ = 0;
   std::unique_ptr<TMain> main_;
-  std::unique_ptr<TScrSettingsDlg> scr_;
-  std::unique_ptr<TWpSettingsDlg> wp_;
+  TScrSettingsDlg* scr_ = nullptr;
+  TWpSettingsDlg* wp_ = nullptr;
 };
 
 TEST_F(DialogsTest, ScreensaverSettingsOpenClampedWithApplyOff) {
@@ -162,7 +160,7 @@ TEST_F(DialogsTest, AfterApplyTheFocusIsOnOkAndTheKeysStillWork) {
     TTrackBar* bar;
     int position;
   };
-  for (const Case& c : {Case{scr_.get(), &scr_->TimeBar, 61}, Case{wp_.get(), &wp_->TimeBar, 6}}) {
+  for (const Case& c : {Case{scr_, &scr_->TimeBar, 61}, Case{wp_, &wp_->TimeBar, 6}}) {
     Open(*c.dialog);
     Slide(*c.bar, c.position);
     ASSERT_TRUE(c.dialog->Apply.Enabled());
@@ -254,7 +252,7 @@ TEST_F(DialogsTest, OpeningADialogKeepsChangesNotYetApplied) {
 }
 
 TEST_F(DialogsTest, TheViewerFitsThePictureToTheScreenAndAClickClosesIt) {
-  TFullScreenPic viewer(main_->Handle());
+  TFullScreenPic& viewer = *main_->Viewer;
   SendMessageA(main_->ImageList.Handle(), LB_SETCURSEL, 0, 0);
   main_->ShowSelectedImage();  // the portrait 768 x 1024
   bool drawn = false;
@@ -276,6 +274,24 @@ TEST_F(DialogsTest, TheViewerFitsThePictureToTheScreenAndAClickClosesIt) {
   EXPECT_EQ(viewer.PicturePath, FixtureRoot() + "fit_768x1024.jpg");
   EXPECT_FALSE(IsWindowVisible(viewer.Handle()));
   EXPECT_TRUE(IsWindowEnabled(main_->Handle()));
+}
+
+TEST_F(DialogsTest, EachGlobalFormIsClearedWhenItsObjectGoes) {
+  EXPECT_EQ(Main, main_.get());
+  EXPECT_EQ(ScrSettingsDlg, main_->ScrSettings.get());
+  EXPECT_EQ(WpSettingsDlg, main_->WpSettings.get());
+  EXPECT_EQ(FullScreenPic, main_->Viewer.get());
+  EXPECT_EQ(AboutBox, main_->About.get());
+  {
+    TFullScreenPic viewer(main_->Handle());
+    EXPECT_EQ(FullScreenPic, &viewer);
+  }
+  EXPECT_EQ(FullScreenPic, nullptr);
+  main_.reset();
+  EXPECT_EQ(Main, nullptr);
+  EXPECT_EQ(ScrSettingsDlg, nullptr);
+  EXPECT_EQ(WpSettingsDlg, nullptr);
+  EXPECT_EQ(AboutBox, nullptr);
 }
 
 TEST_F(DialogsTest, TheAboutBoxClosesOnEnterOrAClickOnThePictureButNotOnEscapeOrTheLink) {

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "registry_win32.h"
-#include "run_program.h"
-#include "system_values.h"
-#include "scr_registry.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "test_files.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "win/run_program.h"
+#include "win/system_values.h"
 
 namespace lumivane {
 namespace {

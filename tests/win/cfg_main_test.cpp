@@ -1,21 +1,21 @@
 // The configuration program's main window in this process, on a fresh HKEY_CURRENT_USER and
 // Wine's real system settings, driven with the messages a user's input sends.
-#include "main_form.h"
+#include "cfg/main_form.h"
 
 #include <gtest/gtest.h>
 
 #include <windowsx.h>
 
-#include "application.h"
-#include "current_user_override.h"
-#include "dialog_answer.h"
-#include "message_wait.h"
-#include "registry_win32.h"
-#include "scr_registry.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "system_settings_win32.h"
-#include "test_files.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "store/system_settings_win32.h"
+#include "ui/application.h"
+#include "win/current_user_override.h"
+#include "win/dialog_answer.h"
+#include "win/message_wait.h"
 
 namespace lumivane {
 namespace {

@@ -1,6 +1,6 @@
 // The saver's configuration dialog in this process, on a fresh HKEY_CURRENT_USER, driven by what
 // a user's input sends its controls.
-#include "f_config.h"
+#include "saver/f_config.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -9,15 +9,15 @@
 #include <cstring>
 #include <functional>
 
-#include "current_user_override.h"
-#include "encodings.h"
-#include "f_saver.h"
-#include "message_wait.h"
-#include "registry_win32.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "test_files.h"
-#include "timer.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "saver/f_saver.h"
+#include "store/encodings.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
+#include "ui/timer.h"
+#include "win/current_user_override.h"
+#include "win/message_wait.h"
 
 namespace lumivane {
 namespace {

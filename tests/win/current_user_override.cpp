@@ -1,4 +1,4 @@
-#include "current_user_override.h"
+#include "win/current_user_override.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "general_settings.h"
+#include "cfg/general_settings.h"
 
 #include <windows.h>
 
@@ -6,10 +6,10 @@
 
 #include <map>
 
-#include "registry_values_kept.h"
-#include "registry_win32.h"
-#include "store_layout.h"
-#include "system_settings_win32.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
+#include "store/system_settings_win32.h"
+#include "win/registry_values_kept.h"
 
 namespace lumivane {
 namespace {

@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "message_wait.h"
-#include "run_program.h"
-#include "unwritable_folder.h"
+#include "win/message_wait.h"
+#include "win/run_program.h"
+#include "win/unwritable_folder.h"
 
 namespace lumivane {
 namespace {
@@ -244,6 +244,13 @@ std::wstring VersionText(const std::wstring& file, const std::wstring& name) {
   return text;
 }
 
+// Keeps the first icon group's name (its text, or "#" and its number) and ends the enumeration.
+BOOL CALLBACK KeepFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
+  auto& text = *reinterpret_cast<std::wstring*>(found);
+  text = IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name;
+  return FALSE;
+}
+
 // The images of a program's first icon, each as its bytes, sorted.
 std::vector<std::string> IconImages(const std::wstring& program) {
   std::vector<std::string> images;
@@ -252,12 +259,7 @@ std::vector<std::string> IconImages(const std::wstring& program) {
   std::wstring group;
   EnumResourceNamesW(
       module, MAKEINTRESOURCEW(14),  // RT_GROUP_ICON
-      [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-        auto& text = *reinterpret_cast<std::wstring*>(found);
-        text = IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name;
-        return FALSE;
-      },
-      reinterpret_cast<LONG_PTR>(&group));
+      KeepFirstName, reinterpret_cast<LONG_PTR>(&group));
   const auto bytes = [&](LPCWSTR name, LPCWSTR type) {
     HRSRC found = FindResourceW(module, name, type);
     if (found == nullptr) return std::string();

@@ -1,4 +1,4 @@
-#include "real_input.h"
+#include "win/real_input.h"
 
 #include <atomic>
 

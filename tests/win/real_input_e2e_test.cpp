@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "real_input.h"
-#include "registry_win32.h"
-#include "run_program.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "test_files.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
+#include "win/real_input.h"
+#include "win/run_program.h"
 
 namespace lumivane {
 namespace {

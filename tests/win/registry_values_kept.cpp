@@ -1,4 +1,4 @@
-#include "registry_values_kept.h"
+#include "win/registry_values_kept.h"
 
 namespace lumivane {
 

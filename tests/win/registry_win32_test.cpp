@@ -1,13 +1,13 @@
-#include "registry_win32.h"
+#include "store/registry_win32.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "current_user_override.h"
-#include "registry_contract.h"
-#include "settings_store_tests.h"
-#include "scr_registry.h"
+#include "core/registry_contract.h"
+#include "core/settings_store_tests.h"
+#include "store/scr_registry.h"
+#include "win/current_user_override.h"
 
 namespace lumivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "run_program.h"
+#include "win/run_program.h"
 
 #include <windows.h>
 

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "message_wait.h"
-#include "registry_values_kept.h"
-#include "run_program.h"
-#include "registry_win32.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "test_files.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
+#include "win/message_wait.h"
+#include "win/registry_values_kept.h"
+#include "win/run_program.h"
 
 namespace lumivane {
 namespace {

@@ -1,5 +1,5 @@
 // The saver window in this process, on a fresh HKEY_CURRENT_USER, hosted in a test window.
-#include "f_saver.h"
+#include "saver/f_saver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,15 @@
 #include <memory>
 #include <vector>
 
-#include "bitmap.h"
-#include "current_user_override.h"
-#include "made_pictures.h"
-#include "message_wait.h"
-#include "registry_win32.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "test_files.h"
-#include "thread_timer.h"
+#include "core/made_pictures.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
+#include "ui/bitmap.h"
+#include "win/current_user_override.h"
+#include "win/message_wait.h"
+#include "win/thread_timer.h"
 
 namespace lumivane {
 namespace {

@@ -1,19 +1,19 @@
 // The pack's control component in this process, with the arguments given to it: how a run ends
 // when a hook fails, and the black covers of the monitors beside the primary screen.
-#include "scr_control.h"
+#include "scrpack/scr_control.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "application.h"
-#include "box_answerer.h"
-#include "current_user_override.h"
-#include "exceptions.h"
-#include "message_wait.h"
-#include "registry_win32.h"
-#include "scr_mode.h"
-#include "scr_settings.h"
+#include "base/exceptions.h"
+#include "scrpack/scr_mode.h"
+#include "scrpack/scr_settings.h"
+#include "store/registry_win32.h"
+#include "ui/application.h"
+#include "win/box_answerer.h"
+#include "win/current_user_override.h"
+#include "win/message_wait.h"
 
 namespace lumivane {
 namespace {

@@ -1,10 +1,10 @@
-#include "short_date.h"
+#include "wpr/short_date.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "system_settings_win32.h"
+#include "store/system_settings_win32.h"
 
 namespace lumivane {
 namespace {

@@ -1,11 +1,11 @@
-#include "system_settings_win32.h"
+#include "store/system_settings_win32.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "store_layout.h"
-#include "system_settings_contract.h"
+#include "core/system_settings_contract.h"
+#include "store/store_layout.h"
 
 namespace lumivane {
 namespace {

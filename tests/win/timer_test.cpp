@@ -1,9 +1,9 @@
-#include "timer.h"
+#include "ui/timer.h"
 
 #include <gtest/gtest.h>
 
-#include "message_wait.h"
-#include "thread_timer.h"
+#include "win/message_wait.h"
+#include "win/thread_timer.h"
 
 namespace lumivane {
 namespace {

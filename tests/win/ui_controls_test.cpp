@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "application.h"
-#include "draw_fitted.h"
-#include "dialog_answer.h"
-#include "form.h"
-#include "image.h"
-#include "message_wait.h"
-#include "run_program.h"
-#include "test_files.h"
-#include "timer.h"
+#include "cfg/draw_fitted.h"
+#include "core/test_files.h"
+#include "ui/application.h"
+#include "ui/controls/image.h"
+#include "ui/form.h"
+#include "ui/timer.h"
+#include "win/dialog_answer.h"
+#include "win/message_wait.h"
+#include "win/run_program.h"
 
 namespace lumivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "unwritable_folder.h"
+#include "win/unwritable_folder.h"
 
 #include <windows.h>
 

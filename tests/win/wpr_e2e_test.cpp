@@ -7,13 +7,13 @@
 
 #include <cstdio>
 
-#include "registry_win32.h"
-#include "run_program.h"
-#include "system_values.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "test_files.h"
-#include "unwritable_folder.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
+#include "win/run_program.h"
+#include "win/system_values.h"
+#include "win/unwritable_folder.h"
 
 namespace lumivane {
 namespace {

@@ -9,13 +9,13 @@
 #include <random>
 #include <string>
 
-#include "registry_win32.h"
-#include "run_program.h"
-#include "system_values.h"
-#include "store_fixture.h"
-#include "store_layout.h"
-#include "temporary_file.h"
-#include "test_files.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "picture/temporary_file.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
+#include "win/run_program.h"
+#include "win/system_values.h"
 
 namespace lumivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "bevel.h"
+#include "ui/controls/bevel.h"
 
 namespace lumivane {
 

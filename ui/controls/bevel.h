@@ -1,7 +1,7 @@
 // A bevel: a sunken line across a form, separating groups of controls.
 #pragma once
 
-#include "control.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 

@@ -1,4 +1,4 @@
-#include "button.h"
+#include "ui/controls/button.h"
 
 namespace lumivane {
 

@@ -1,10 +1,10 @@
-#include "check_list_box.h"
+#include "ui/controls/check_list_box.h"
 
 #include <windowsx.h>
 
 #include <cstdlib>
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace lumivane {
 
@@ -35,12 +35,7 @@ void TCheckListBox::ClearItems() {
 int TCheckListBox::Count() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0)); }
 
 std::string TCheckListBox::Item(int index) const {
-  const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length == LB_ERR) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  SendMessageA(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  return ListItemText(Handle(), LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 bool TCheckListBox::Checked(int index) const {

@@ -13,14 +13,12 @@
 #include <functional>
 #include <string>
 
-#include "control.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 
 class TCheckListBox : public Control {
  public:
-  const char* TypeName() const override { return "TCheckListBox"; }
-
   void AddItem(const std::string& text, bool checked);
   void ClearItems();
   int Count() const;

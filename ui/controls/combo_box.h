@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "control.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 

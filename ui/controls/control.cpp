@@ -1,8 +1,17 @@
-#include "control.h"
+#include "ui/controls/control.h"
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace lumivane {
+
+std::string ListItemText(HWND list, UINT lengthMessage, UINT textMessage, int index) {
+  const LRESULT length = SendMessageA(list, lengthMessage, static_cast<WPARAM>(index), 0);
+  if (length < 0) return {};  // LB_ERR and CB_ERR
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  SendMessageA(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
 
 int NextControlId() {
   static int next = 100;  // clear of IDOK and IDCANCEL

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "window.h"
+#include "ui/window.h"
 
 namespace lumivane {
 
@@ -39,6 +39,10 @@ class Control : public Window {
   // The control exists: set-up that needs its window.
   virtual void Created() {}
 };
+
+// The text of a list's item, asked with the list's length and text messages (LB_GETTEXTLEN and
+// LB_GETTEXT, or CB_GETLBTEXTLEN and CB_GETLBTEXT); empty when there is no such item.
+std::string ListItemText(HWND list, UINT lengthMessage, UINT textMessage, int index);
 
 // A control id of its own for each control of the program.
 int NextControlId();

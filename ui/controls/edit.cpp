@@ -1,4 +1,4 @@
-#include "edit.h"
+#include "ui/controls/edit.h"
 
 namespace lumivane {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "control.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 

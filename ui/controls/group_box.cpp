@@ -1,4 +1,4 @@
-#include "group_box.h"
+#include "ui/controls/group_box.h"
 
 namespace lumivane {
 

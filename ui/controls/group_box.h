@@ -2,7 +2,7 @@
 // the form's children, placed inside the frame.
 #pragma once
 
-#include "control.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 

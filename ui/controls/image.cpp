@@ -1,8 +1,8 @@
-#include "image.h"
+#include "ui/controls/image.h"
 
 #include <windowsx.h>
 
-#include "menu.h"
+#include "ui/menu.h"
 
 namespace lumivane {
 

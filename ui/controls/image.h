@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "bitmap.h"
-#include "control.h"
+#include "ui/bitmap.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "control.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 

@@ -1,7 +1,7 @@
 // A panel: a plain area of one colour, with a lowered bevel, that holds other controls.
 #pragma once
 
-#include "control.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 

@@ -1,8 +1,8 @@
-#include "status_bar.h"
+#include "ui/controls/status_bar.h"
 
 #include <commctrl.h>
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

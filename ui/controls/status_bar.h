@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control.h"
+#include "ui/controls/control.h"
 
 namespace lumivane {
 

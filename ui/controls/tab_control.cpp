@@ -1,4 +1,4 @@
-#include "tab_control.h"
+#include "ui/controls/tab_control.h"
 
 #include <commctrl.h>
 

@@ -1,10 +1,10 @@
-#include "tool_bar.h"
+#include "ui/controls/tool_bar.h"
 
 #include <commctrl.h>
 
 #include <cstring>
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace lumivane {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "control.h"
-#include "image_list.h"
+#include "ui/controls/control.h"
+#include "ui/image_list.h"
 
 namespace lumivane {
 

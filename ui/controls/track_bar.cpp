@@ -1,4 +1,4 @@
-#include "track_bar.h"
+#include "ui/controls/track_bar.h"
 
 #include <commctrl.h>
 

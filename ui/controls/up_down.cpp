@@ -1,4 +1,4 @@
-#include "up_down.h"
+#include "ui/controls/up_down.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "date_names.h"
+#include "base/date_names.h"
 
 namespace lumivane {
 

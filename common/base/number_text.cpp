@@ -1,6 +1,6 @@
-#include "number_text.h"
+#include "base/number_text.h"
 
-#include "exceptions.h"
+#include "base/exceptions.h"
 
 namespace lumivane {
 
