@@ -23,30 +23,9 @@ std::string ScreenSaveActive() {
   return value;
 }
 
-struct FindArgs {
-  DWORD process;
-  const char* className;
-  HWND found;
-};
-
-BOOL CALLBACK FindWindowOf(HWND hwnd, LPARAM lp) {
-  auto* a = reinterpret_cast<FindArgs*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  char cls[64] = {};
-  GetClassNameA(hwnd, cls, sizeof cls);
-  if (pid == a->process && lstrcmpiA(cls, a->className) == 0 && IsWindowVisible(hwnd)) {
-    a->found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // A top-level window of the process with that class, or nullptr.
 HWND WindowOf(DWORD process, const char* className) {
-  FindArgs args{process, className, nullptr};
-  EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&args));
-  return args.found;
+  return static_cast<HWND>(VisibleTopLevelWindow(process, className));
 }
 
 HWND WaitForWindow(DWORD process, const char* className, DWORD timeoutMs = 15000) {

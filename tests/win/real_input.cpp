@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "win/run_program.h"
+
 namespace lumivane {
 
 bool Xdotool(const std::string& arguments) {
@@ -40,35 +42,9 @@ bool WaitForKeyboard(const std::string& title) {
   return got;
 }
 
-namespace {
-
-struct Search {
-  DWORD process;
-  const char* className;
-  HWND found;
-};
-
-BOOL CALLBACK FindWindowOf(HWND hwnd, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  char cls[64] = {};
-  GetClassNameA(hwnd, cls, sizeof cls);
-  if (pid == search->process && lstrcmpiA(cls, search->className) == 0 && IsWindowVisible(hwnd)) {
-    search->found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-}  // namespace
-
 HWND VisibleWindowOf(DWORD process, const char* className) {
-  Search search{process, className, nullptr};
-  EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return static_cast<HWND>(VisibleTopLevelWindow(process, className));
 }
-
 HWND ChildOf(HWND parent, const char* className) { return FindWindowExA(parent, nullptr, className, nullptr); }
 
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {

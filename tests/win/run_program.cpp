@@ -8,6 +8,7 @@ namespace {
 
 struct Search {
   DWORD processId;
+  const char* className;  // or nullptr for any
   HWND window;
 };
 
@@ -15,11 +16,14 @@ BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window)) {
-    search->window = window;
-    return FALSE;
+  if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+  if (search->className != nullptr) {
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (lstrcmpiA(className, search->className) != 0) return TRUE;
   }
-  return TRUE;
+  search->window = window;
+  return FALSE;
 }
 
 BOOL CALLBACK FindStaticText(HWND child, LPARAM param) {
@@ -82,11 +86,13 @@ unsigned long ChildProcess::ExitCode() const {
   return code;
 }
 
-void* ChildProcess::VisibleWindow() const {
-  Search search{id_, nullptr};
+void* VisibleTopLevelWindow(unsigned long processId, const char* className) {
+  Search search{processId, className, nullptr};
   EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
   return search.window;
 }
+
+void* ChildProcess::VisibleWindow() const { return VisibleTopLevelWindow(id_); }
 
 ProgramRun RunProgram(const std::string& commandLine, unsigned timeoutMs) {
   ProgramRun run;

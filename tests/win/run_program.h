@@ -16,6 +16,9 @@ struct ProgramRun {
 
 ProgramRun RunProgram(const std::string& commandLine, unsigned timeoutMs = 20000);
 
+// A visible top-level window of the process, of the window class when one is given, or nothing.
+void* VisibleTopLevelWindow(unsigned long processId, const char* className = nullptr);
+
 // A program started by a test and watched while it runs; killed if it is still running when
 // the object goes.
 class ChildProcess {
