@@ -1,0 +1,62 @@
+// Making an image set from a folder of the user's photos, and reading the folder again.
+// Runs on a worker thread: it reports progress and stops early when told to. It touches neither
+// the catalogue nor the settings store: the configuration program takes the result into its
+// catalogue, which "Apply Changes" writes.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumivane {
+
+struct ImportRequest {
+  std::string folder;           // the user's folder (UTF-8)
+  bool includeSubFolders = false;
+  std::string credits;          // the set's credits text, for photos without their own
+  std::string link;             // the folder's link below the picture root, e.g. "Folders\\3"
+};
+
+struct ImportedPicture {
+  std::string title;
+  std::string credits;
+  std::string filePart;  // relative to the picture root, without ".jpg"; "_" last for a panorama
+};
+
+struct ImportProgress {
+  int done = 0;   // files read so far
+  int total = 0;  // files found so far (grows while the folder is still being listed)
+};
+
+struct ImportResult {
+  bool cancelled = false;
+  std::vector<ImportedPicture> pictures;  // in the set's order
+  int passedOver = 0;                     // files that were not readable JPEG photos
+};
+
+// Lists the folder's JPEG files (".jpg" and ".jpeg", in any case; below it too when asked),
+// reads each one's metadata, gives each a file part below pictureRoot (through request.link, or
+// a file link of its own where the photo's own name cannot serve: a panorama, a ".jpeg", a name
+// that ends in "_"), and returns the set's pictures in order. Unreadable files are passed over
+// and counted. On cancel it stops soon and returns cancelled, having removed what it linked.
+ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
+                          const std::atomic<bool>& cancel,
+                          const std::function<void(const ImportProgress&)>& progress);
+
+// A picture of the set as the user left it.
+struct KeptPicture {
+  std::string filePart;
+  bool enabled = true;
+};
+struct RefreshedPicture {
+  ImportedPicture picture;
+  bool enabled = true;
+};
+// Reading the folder again: the pictures still there keep the user's order and ticks (with the
+// titles and credits read now), vanished ones are dropped, new ones follow in the import's order,
+// ticked.
+std::vector<RefreshedPicture> MergeRefresh(const std::vector<KeptPicture>& current,
+                                           const std::vector<ImportedPicture>& found);
+
+}  // namespace lumivane

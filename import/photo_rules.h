@@ -1,0 +1,39 @@
+// How a photo becomes a picture entry of an imported set: its title and credits in texts that the
+// catalogue's entry syntax can hold, whether it is a panorama, the order of the set, the set's
+// name, and what a refresh keeps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "import/photo_metadata.h"
+
+namespace lumivane {
+
+// A text that a catalogue entry can hold: "*" and "=" replaced, control characters made spaces,
+// cut (on a UTF-8 character boundary) to maxBytes.
+std::string CatalogueText(const std::string& text, std::size_t maxBytes);
+
+// The photo's own title, else its file name without the extension and with "_" and "-" turned
+// into spaces.
+std::string PhotoTitle(const PhotoMetadata& meta, const std::string& fileName);
+// The photographer and the copyright ("Artist, Copyright" or either alone), else setCredits.
+std::string PhotoCredits(const PhotoMetadata& meta, const std::string& setCredits);
+// Width at least twice the height, as shown (after the orientation).
+bool IsPanoramaPhoto(const PhotoMetadata& meta);
+
+// One photo found in the folder: its path below the folder ("\"-separated, with its extension)
+// and its metadata.
+struct FoundPhoto {
+  std::string relativePath;
+  PhotoMetadata meta;
+};
+// By the date taken, photos without one after those with one, then by relative path
+// (case-insensitively): the order of the imported set.
+void SortPhotos(std::vector<FoundPhoto>& photos);
+
+// wanted (or "Photos" when it has nothing left), made a valid set name (no "\", "*" or "=") and
+// unique among existing (case-insensitively) by " (2)", " (3)", ...
+std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing);
+
+}  // namespace lumivane

@@ -1,0 +1,34 @@
+// Where imported sets' pictures are reached: the user's own picture root,
+// %LOCALAPPDATA%\Morvanta\Lumivane\Pictures\, which the "Root" value names once the user has
+// imported a set. It holds no copies of the user's photos:
+//   <folder>            a directory link to each folder of the root before it (the installed
+//                       sets' folders), so that every file part stays valid;
+//   Folders\<n>         a directory link to each imported folder;
+//   Linked\<n>\...      a file link (or, where the drive cannot hold one, a copy) for each photo
+//                       whose own name cannot serve as a file part: a panorama ("_" last), a
+//                       ".jpeg", a name that ends in "_".
+// Directory links are junctions, which need no special rights; Wine before 9 cannot make
+// junctions, and there they are symbolic links made by the system it runs on.
+#pragma once
+
+#include <string>
+
+namespace lumivane {
+
+// %LOCALAPPDATA%\Morvanta\Lumivane\Pictures\, with the final backslash.
+std::string UserPictureRoot();
+bool IsUserPictureRoot(const std::string& root);
+
+// Makes the user's picture root when it is missing, with a directory link for each folder below
+// currentRoot, and returns it; returns currentRoot itself when it already is the user's root.
+// Raises an error with a message for the user when the root cannot be made.
+std::string EnsureUserPictureRoot(const std::string& currentRoot);
+
+// A new directory link "Folders\<n>" below root to folder; returns its name ("Folders\\<n>").
+std::string LinkImportedFolder(const std::string& root, const std::string& folder);
+// The folder a link points to, or empty.
+std::string LinkedFolder(const std::string& root, const std::string& link);
+// Removes the directory link and the file links made for it; never the user's photos.
+void RemoveImportedLinks(const std::string& root, const std::string& link);
+
+}  // namespace lumivane
