@@ -33,7 +33,13 @@ struct ImportResult {
   bool cancelled = false;
   std::vector<ImportedPicture> pictures;  // in the set's order
   int passedOver = 0;                     // files that were not readable JPEG photos
+  bool folderMissing = false;             // the folder was not there (or is no folder)
+  bool capped = false;                    // the folder held more than kMostImportedFiles photos:
+                                          // the first of them (by path) were taken
 };
+
+// The most files one import reads.
+inline constexpr int kMostImportedFiles = 100000;
 
 // Lists the folder's JPEG files (".jpg" and ".jpeg", in any case; below it too when asked),
 // reads each one's metadata, gives each a file part below pictureRoot (through request.link, or
