@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "base/exceptions.h"
 #include "base/text_case.h"
 #include "import/folder_link.h"
 #include "import/folder_listing.h"
@@ -108,6 +109,9 @@ class MadeLinks {
 ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
                           const std::atomic<bool>& cancel,
                           const std::function<void(const ImportProgress&)>& progress) {
+  if (FileLinksFolder(request.link).empty()) {
+    throw Exception("The folder " + request.folder + " has no link below the picture root.");
+  }
   ImportResult result;
   ProgressThrottle throttle(progress);
   std::string folder = request.folder;

@@ -46,6 +46,8 @@ inline constexpr int kMostImportedFiles = 100000;
 // a file link of its own where the photo's own name cannot serve: a panorama, a ".jpeg", a name
 // that ends in "_"), and returns the set's pictures in order. Unreadable files are passed over
 // and counted. On cancel it stops soon and returns cancelled, having removed what it linked.
+// request.link must be a link that LinkImportedFolder made ("Folders\\<n>"); else it raises an
+// error. File links of photos that have gone since an earlier import of the folder are removed.
 ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
                           const std::atomic<bool>& cancel,
                           const std::function<void(const ImportProgress&)>& progress);

@@ -241,6 +241,11 @@ TEST(ImportFolder, AFolderThatIsNotThereGivesAnEmptyResultAndCannotBeLinked) {
   EXPECT_FALSE(result.cancelled);
   EXPECT_TRUE(result.pictures.empty());
   EXPECT_THROW(LinkImportedFolder(root, temp / "gone"), Exception);
+  // Only a link of the picture root's own can take photos.
+  for (const char* link : {"", "weather", "Folders\\..\\..", "Linked\\1"}) {
+    EXPECT_THROW(ImportFolder(ImportRequest{temp / "gone", true, "", link}, root, cancel, nullptr), Exception)
+        << link;
+  }
 
   // The folder goes away after it was linked: its link leads nowhere, and the import says so.
   const PhotoFolder folder = MakePhotoFolder(temp);
