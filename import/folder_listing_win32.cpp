@@ -13,6 +13,13 @@ namespace {
 // Deeper than any folder tree of photos; a guard against whatever the link check misses.
 constexpr int kDeepestFolder = 64;
 
+// A folder that stands for another one (a junction, a symbolic link): never entered. Other
+// reparse points, such as a cloud drive's folders, are folders of their own.
+bool IsLinkToAnotherFolder(const WIN32_FIND_DATAW& data) {
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
+  return data.dwReserved0 == 0 || IsReparseTagNameSurrogate(data.dwReserved0);
+}
+
 bool IsDots(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
 }
@@ -47,7 +54,7 @@ FolderListing ListJpegFiles(const std::string& folder, bool includeSubFolders, s
       if (IsDots(data.cFileName)) continue;
       const std::wstring relative = at.relative + data.cFileName;
       if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        if (includeSubFolders && (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
+        if (includeSubFolders && !IsLinkToAnotherFolder(data) &&
             at.depth + 1 < kDeepestFolder) {
           pending.push_back({relative + L"\\", at.depth + 1});
         }

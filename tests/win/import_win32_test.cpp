@@ -12,6 +12,7 @@
 #include "core/made_pictures.h"
 #include "core/test_files.h"
 #include "import/folder_link.h"
+#include "import/folder_listing.h"
 #include "import/image_set_import.h"
 #include "import/imported_sets.h"
 #include "import/photo_files.h"
@@ -136,6 +137,24 @@ TEST(FolderLink, ReachesTheFolderWhateverItsNameAndIsRemovedAloneLeavingThePhoto
   EXPECT_FALSE(Exists(temp / "to-nowhere"));
 }
 
+TEST(FolderListing, ListsTheJpegFilesBelowTheFolderUpToTheCap) {
+  TempFolder temp;
+  const PhotoFolder folder = MakePhotoFolder(temp);
+  const std::atomic<bool> cancel{false};
+  const FolderListing all = ListJpegFiles(folder.path, true, 100, cancel, nullptr);
+  EXPECT_TRUE(all.folderFound);
+  EXPECT_FALSE(all.capped);
+  const std::vector<std::string> expected = {"broken.jpg", "colour shot.JPG", "Dune.jpg", "ends_.jpg",
+                                             "green_.jpg", "other.jpeg",      "sub\\inner.jpg", "wide.jpg"};
+  EXPECT_EQ(all.files, expected);
+  EXPECT_EQ(ListJpegFiles(folder.path, false, 100, cancel, nullptr).files.size(), 7u);
+  const FolderListing capped = ListJpegFiles(folder.path, true, 3, cancel, nullptr);
+  EXPECT_TRUE(capped.capped);
+  EXPECT_EQ(capped.files.size(), 3u);
+  const std::atomic<bool> cancelled{true};
+  EXPECT_TRUE(ListJpegFiles(folder.path, true, 100, cancelled, nullptr).files.empty());
+}
+
 TEST(ImportFolder, EveryPhotoIsReachedAsRootFilePartAndJpgAndRemovingTheLinksLeavesThePhotos) {
   TempFolder temp;
   const PhotoFolder folder = MakePhotoFolder(temp);
@@ -145,6 +164,9 @@ TEST(ImportFolder, EveryPhotoIsReachedAsRootFilePartAndJpgAndRemovingTheLinksLea
   EXPECT_EQ(link, "Folders\\1");
   EXPECT_EQ(LinkImportedFolder(root, folder.path), "Folders\\2") << "the next free number";
   RemoveImportedLinks(root, "Folders\\2");
+
+  // A link inside the folder back to the folder itself is not followed.
+  ASSERT_TRUE(MakeFolderLink(folder.path + "\\sub\\again", folder.path));
 
   std::vector<ImportProgress> reports;
   const ImportResult result = Import(folder, root, link, true, &reports);
@@ -184,6 +206,7 @@ TEST(ImportFolder, EveryPhotoIsReachedAsRootFilePartAndJpgAndRemovingTheLinksLea
   RemoveImportedLinks(root, link);
   EXPECT_FALSE(Exists(root + "Folders\\1"));
   EXPECT_FALSE(Exists(root + "Linked\\1"));
+  EXPECT_TRUE(RemoveFolderLink(folder.path + "\\sub\\again"));
   ExpectPhotosUntouched(folder);
 }
 
