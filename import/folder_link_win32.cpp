@@ -161,9 +161,13 @@ bool RunUnixProgram(const char* program, const std::vector<std::wstring>& argume
                       nullptr, nullptr, &startup, &process)) {
     return false;
   }
-  WaitForSingleObject(process.hProcess, 10 * 1000);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
+  // For a Unix program Wine gives no process handle, and no thread handle either, whatever the
+  // structure then holds: only the handles of a process that has one are closed.
+  if (process.hProcess != nullptr) {
+    WaitForSingleObject(process.hProcess, 10 * 1000);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
   for (int waited = 0; waited < 10 * 1000; waited += 5) {
     if (done()) return true;
     Sleep(5);

@@ -1,6 +1,7 @@
 #include "import/image_set_import.h"
 
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -129,14 +130,22 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     return result;
   }
 
+  // Each photo is read, and linked where its own name cannot serve, in the listing's order; the
+  // set's order follows.
   const int total = static_cast<int>(listing.files.size());
   const std::string separator = EndsWith(folder, '\\') ? "" : "\\";
+  const std::string fileLinks = root + FileLinksFolder(request.link);
+  MadeLinks made(fileLinks);
+  std::set<std::string, CaseInsensitiveLess> linked;
   std::vector<FoundPhoto> photos;
+  std::map<std::string, std::string> fileParts;  // by relative path
   for (int i = 0; i < total; ++i) {
     if (cancel.load()) {
+      made.RemoveAll();
       result.cancelled = true;
       return result;
     }
+    throttle.Tell(i, total);
     const std::string& relativePath = listing.files[static_cast<std::size_t>(i)];
     std::optional<PhotoMetadata> meta;
     // A file that vanished since the listing, or cannot be read, is passed over.
@@ -145,37 +154,21 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
       meta = ReadPhotoMetadata(bytes);
       std::fclose(file);
     }
-    if (meta) {
-      photos.push_back(FoundPhoto{relativePath, *meta});
-    } else {
+    if (!meta) {
       ++result.passedOver;
+      continue;
     }
-    throttle.Tell(i + 1, total);
-  }
-  SortPhotos(photos);
-
-  const std::string fileLinks = root + FileLinksFolder(request.link);
-  MadeLinks made(fileLinks);
-  std::set<std::string, CaseInsensitiveLess> linked;
-  for (const FoundPhoto& photo : photos) {
-    if (cancel.load()) {
-      made.RemoveAll();
-      result.cancelled = true;
-      result.pictures.clear();
-      return result;
-    }
-    const Placement place = PlacePhoto(request.link, photo.relativePath, IsPanoramaPhoto(photo.meta));
+    const Placement place = PlacePhoto(request.link, relativePath, IsPanoramaPhoto(*meta));
     const std::string path = root + place.filePart + ".jpg";
+    // A path that the programs cannot open is of no use.
     if (Utf16Length(path) >= kLongestPath) {
       ++result.passedOver;
       continue;
     }
     if (place.needsFileLink) {
-      if (!MakeFolderTree(ParentOf(path))) {
-        ++result.passedOver;
-        continue;
-      }
-      const FileLinkResult link = MakeFileLink(path, folder + separator + photo.relativePath);
+      const FileLinkResult link = MakeFolderTree(ParentOf(path))
+                                      ? MakeFileLink(path, folder + separator + relativePath)
+                                      : FileLinkResult::Failed;
       if (link == FileLinkResult::Failed) {
         ++result.passedOver;
         continue;
@@ -183,10 +176,21 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
       if (link != FileLinkResult::Kept) made.Add(path);
       linked.insert(path);
     }
+    fileParts[relativePath] = place.filePart;
+    photos.push_back(FoundPhoto{relativePath, *meta});
+  }
+  throttle.Tell(total, total, true);
+  if (cancel.load()) {
+    made.RemoveAll();
+    result.cancelled = true;
+    return result;
+  }
+  SortPhotos(photos);
+  for (const FoundPhoto& photo : photos) {
     ImportedPicture picture;
     picture.title = CatalogueText(PhotoTitle(photo.meta, FileName(photo.relativePath)), kMostTextBytes);
     picture.credits = CatalogueText(PhotoCredits(photo.meta, request.credits), kMostTextBytes);
-    picture.filePart = place.filePart;
+    picture.filePart = fileParts[photo.relativePath];
     result.pictures.push_back(std::move(picture));
   }
 
@@ -200,7 +204,6 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
       if (linked.count(fileLinks + "\\" + file) == 0) RemoveFile(fileLinks + "\\" + file);
     }
   }
-  throttle.Tell(total, total, true);
   return result;
 }
 

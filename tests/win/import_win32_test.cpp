@@ -135,6 +135,9 @@ TEST(FolderLink, ReachesTheFolderWhateverItsNameAndIsRemovedAloneLeavingThePhoto
   }
   EXPECT_FALSE(MakeFolderLink(temp / "to-nowhere", temp / "missing"));
   EXPECT_FALSE(Exists(temp / "to-nowhere"));
+  // Making and removing links closed none of the process's handles (the registry's among them).
+  CurrentUserOverride user;
+  EXPECT_TRUE(WriteImportedSet(CurrentUserRegistry(), "Set", ImportedSetRecord{"C:\\", false, "", "Folders\\1"}));
 }
 
 TEST(FolderListing, ListsTheJpegFilesBelowTheFolderUpToTheCap) {
@@ -237,14 +240,20 @@ TEST(ImportFolder, CancelStopsAndLeavesNothingBehind) {
   const PhotoFolder folder = MakePhotoFolder(temp);
   const std::string root = temp / "Pictures\\";
   const std::string link = LinkImportedFolder(root, folder.path);
-  // Cancelled before the first file, halfway through the reading, and at the end of it.
-  for (int cancelAt : {0, 4, 8}) {
+  // Cancelled before the first file, halfway through (with file links made: "ends_.jpg" is the
+  // fourth) and at the last file.
+  for (int cancelAt : {0, 5, 8}) {
     SCOPED_TRACE(cancelAt);
     std::atomic<bool> cancel{cancelAt == 0};
+    bool linksMade = false;
     const ImportResult result =
         ImportFolder(ImportRequest{folder.path, true, "", link}, root, cancel, [&](const ImportProgress& p) {
-          if (p.done >= cancelAt && p.total == 8) cancel = true;
+          if (p.done >= cancelAt && p.total == 8) {
+            linksMade = Exists(root + "Linked\\1\\ends_.jpg.jpg");
+            cancel = true;
+          }
         });
+    EXPECT_EQ(linksMade, cancelAt > 4);
     EXPECT_TRUE(result.cancelled);
     EXPECT_TRUE(result.pictures.empty());
     EXPECT_FALSE(Exists(root + "Linked\\1"));
