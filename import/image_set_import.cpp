@@ -1,8 +1,8 @@
 #include "import/image_set_import.h"
 
 #include <chrono>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 
