@@ -5,6 +5,7 @@
 // system settings), then the catalogue.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,11 @@ class TMain : public TForm {
   void HelpVisittheLumivanewebsiteClick();
   void HelpAboutClick();
   void WebLinkClick();
+
+  // How a folder is read: ImportFolder; a test may put a reading of its own here.
+  std::function<ImportResult(const ImportRequest&, const std::string& root, const std::atomic<bool>& cancel,
+                             const std::function<void(const ImportProgress&)>& progress)>
+      ReadPhotos = ImportFolder;
 
   std::unique_ptr<TGeneralSettings> FSettings;
   std::unique_ptr<TImageSetList> FCatalogue;

@@ -56,9 +56,9 @@ std::string TMain::PictureRootForImport() {
 
 ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root) {
   TImportProgressDlg progress(Handle(), request.folder);
-  return progress.Run([request, root](const std::atomic<bool>& cancel,
-                                      const std::function<void(const ImportProgress&)>& report) {
-    return ImportFolder(request, root, cancel, report);
+  return progress.Run([this, request, root](const std::atomic<bool>& cancel,
+                                            const std::function<void(const ImportProgress&)>& report) {
+    return ReadPhotos(request, root, cancel, report);
   });
 }
 
