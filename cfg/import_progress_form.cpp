@@ -71,7 +71,10 @@ LRESULT TImportProgressDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) 
     ModalResult = mrOk;
     return 0;
   }
-  return TForm::WndProc(message, wParam, lParam);
+  const LRESULT result = TForm::WndProc(message, wParam, lParam);
+  // Active, the window gives the keyboard to Cancel: Space and Enter press it too.
+  if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && CancelBtn.Enabled()) CancelBtn.SetFocus();
+  return result;
 }
 
 ImportResult TImportProgressDlg::Run(ImportJob job) {

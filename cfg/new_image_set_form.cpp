@@ -85,7 +85,18 @@ TNewImageSetDlg::TNewImageSetDlg(HWND owner, std::vector<std::string> existingNa
     ShowHelpContents(Handle());
     return true;
   };
-  OnShow = [this] { Folder.SetFocus(); };
+}
+
+LRESULT TNewImageSetDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_ACTIVATE) return TForm::WndProc(message, wParam, lParam);
+  const bool active = LOWORD(wParam) != WA_INACTIVE;
+  if (!active) {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(Handle(), focus)) focus_ = focus;
+  }
+  const LRESULT result = TForm::WndProc(message, wParam, lParam);
+  if (active) ::SetFocus(focus_ != nullptr && IsWindowEnabled(focus_) ? focus_ : Folder.Handle());
+  return result;
 }
 
 std::string TNewImageSetDlg::DefaultName() const { return UniqueSetName(FolderName(Folder.Text()), existing_); }

@@ -45,8 +45,14 @@ class TNewImageSetDlg : public TForm {
   TButton OKBtn;
   TButton CancelBtn;
 
+ protected:
+  // The focus goes back to the control that had it when the dialog is active again (first the
+  // folder), as in the system's dialogs.
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
   std::string DefaultName() const;
+  HWND focus_ = nullptr;
 
   std::vector<std::string> existing_;
   NewImageSetChoice choice_;
