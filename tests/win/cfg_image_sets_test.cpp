@@ -219,6 +219,24 @@ TEST_F(ImageSetsTest, CancelOrAFolderThatIsNotThereAddsNothing) {
   EXPECT_FALSE(main->FModified);
 }
 
+// "Browse..." opens the system's folder picker; cancelled, it leaves the folder as it was.
+TEST_F(ImageSetsTest, BrowseOpensTheSystemsFolderPicker) {
+  auto main = Make();
+  DialogAnswer picker("Choose the folder of your photos", IDCANCEL);
+  std::string after;
+  WindowDriver driver("TNewImageSetDlg", [&](HWND dialog) {
+    SendMessageA(Child(dialog, "Edit", 0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(trip_.string().c_str()));
+    SendMessageA(FindWindowExA(dialog, nullptr, "Button", "&Browse..."), BM_CLICK, 0, 0);
+    after = TextOf(Child(dialog, "Edit", 0));
+    PostMessageA(FindWindowExA(dialog, nullptr, "Button", "Cancel"), BM_CLICK, 0, 0);
+  });
+  Choose(*main, *main->FileNewImageSet);
+  EXPECT_TRUE(driver.Driven());
+  EXPECT_TRUE(picker.Answered());
+  EXPECT_EQ(after, trip_.string());
+  EXPECT_EQ(main->ImageSetList.Count(), 2);
+}
+
 // The reading runs on its own thread: the progress window shows how far it is and stays
 // responsive; Cancel stops it and the catalogue stays as it was.
 TEST_F(ImageSetsTest, CancelWhileReadingLeavesTheCatalogueAsItWas) {
