@@ -101,7 +101,7 @@ class PhotoImport : public ::testing::Test {
     // The user's folder: the tagged photos, without the one that comes later.
     folder_ = fs::path(scratch_.Path()) / kSetName;
     fs::create_directories(folder_);
-    for (const auto& entry : fs::directory_iterator(LUMIVANE_PHOTOS)) {
+    for (const auto& entry : fs::directory_iterator(LUMIVANE_IMPORT_FOLDER)) {
       if (entry.path().extension() == ".jpg") fs::copy_file(entry.path(), folder_ / entry.path().filename());
     }
   }
@@ -238,7 +238,7 @@ TEST_F(PhotoImport, AFolderOfPhotosBecomesASetThatTheSaverAndTheWallpaperChanger
     EXPECT_TRUE(WaitUntil([&] {
       return ListItems(list) == std::vector<std::string>{"Tower + 2 - fine", "Wide view", "Harbour at dawn", "no title here"};
     }));
-    fs::copy_file(fs::path(LUMIVANE_PHOTOS) / "later" / "zebra.jpg", folder_ / "zebra.jpg");
+    fs::copy_file(fs::path(LUMIVANE_IMPORT_FOLDER) / "later" / "zebra.jpg", folder_ / "zebra.jpg");
     fs::remove(folder_ / "no_title-here.jpg");
     ASSERT_TRUE(Xdotool("key alt+f sleep 0.3 key r"));
     EXPECT_TRUE(WaitUntil([&] {
