@@ -10,6 +10,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "cfg/import_progress_form.h"
@@ -17,6 +18,7 @@
 #include "core/store_fixture.h"
 #include "core/test_files.h"
 #include "import/imported_sets.h"
+#include "import/picture_root.h"
 #include "store/registry_win32.h"
 #include "store/scr_registry.h"
 #include "store/store_layout.h"
@@ -95,6 +97,20 @@ std::function<void(HWND)> FillNewSetDialog(const std::string& folder, bool subFo
   };
 }
 
+// The folder links below the user's picture root.
+std::set<std::string> FolderLinks() {
+  std::set<std::string> links;
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((UserPictureRoot() + "Folders\\*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return links;
+  do {
+    const std::string name = found.cFileName;
+    if (name != "." && name != "..") links.insert("Folders\\" + name);
+  } while (FindNextFileA(find, &found));
+  FindClose(find);
+  return links;
+}
+
 class ImageSetsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { Application.Initialize(); }
@@ -112,6 +128,13 @@ class ImageSetsTest : public ::testing::Test {
     fs::copy_file(Fixture("red.jpg"), trip_ / "b_red-sun.jpg");
     fs::copy_file(Fixture("blue.jpg"), trip_ / "a blue sea.JPG");
     fs::copy_file(Fixture("green_wide.jpg"), trip_ / "day two" / "green.jpg");
+    linksBefore_ = FolderLinks();
+  }
+  // The links that the test's sets made go with the test's folder of photos.
+  void TearDown() override {
+    for (const std::string& link : FolderLinks()) {
+      if (linksBefore_.count(link) == 0) RemoveImportedLinks(UserPictureRoot(), link);
+    }
   }
 
   static RegistryBackend& registry() { return CurrentUserRegistry(); }
@@ -144,6 +167,7 @@ class ImageSetsTest : public ::testing::Test {
   CurrentUserOverride override_;
   ScratchFolder photos_;
   fs::path trip_;
+  std::set<std::string> linksBefore_;
 };
 
 TEST_F(ImageSetsTest, ANewSetFromAFolderIsChosenShownAndStoredAtApply) {
@@ -346,11 +370,15 @@ TEST_F(ImageSetsTest, RefreshKeepsTicksAndOrderAddsNewPhotosAndDropsVanishedOnes
   EXPECT_EQ(entries[0].back(), '0');
   EXPECT_EQ(entries[2].substr(0, 6), "c new*");
 
-  // A folder that has gone: the set stays as it is.
-  fs::remove_all(trip_);
-  DialogAnswer box("Refresh Image Set", IDOK);
-  Choose(*main, *main->FileRefreshImageSet);
-  EXPECT_TRUE(box.Answered());
+  // A folder that has gone (moved away): the set stays as it is.
+  const fs::path away = trip_.string() + " moved";
+  fs::rename(trip_, away);
+  {
+    DialogAnswer box("Refresh Image Set", IDOK);
+    Choose(*main, *main->FileRefreshImageSet);
+    EXPECT_TRUE(box.Answered());
+  }
+  fs::rename(away, trip_);
   EXPECT_EQ(main->ImageList.Count(), 3);
   EXPECT_FALSE(main->FModified);
 }

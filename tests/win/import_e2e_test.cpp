@@ -16,6 +16,7 @@
 
 #include "core/store_fixture.h"
 #include "core/test_files.h"
+#include "import/picture_root.h"
 #include "store/entries.h"
 #include "store/registry_win32.h"
 #include "store/scr_registry.h"
@@ -89,15 +90,18 @@ class PhotoImport : public ::testing::Test {
     oldWallpaper_ = Wallpaper();
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
     DeleteFileA(bitmap_.c_str());
-    PutText(registry(), store::kGeneralKey, "Root", FixtureRoot());
+    // The installed sets' pictures in a folder below the root, as the installation puts them.
+    const std::string fixtures = FixtureRoot();
+    installedRoot_ = fixtures.substr(0, fixtures.find_last_of("\\/", fixtures.size() - 2) + 1);
+    PutText(registry(), store::kGeneralKey, "Root", installedRoot_);
     PutText(registry(), store::kGeneralKey, "CurrentImageSet", "Colours");
     PutNumber(registry(), store::kGeneralKey, "Virgin", 0);
     PutNumber(registry(), store::kGeneralKey, "StretchScr", 0);
     PutNumber(registry(), store::kGeneralKey, "ShowCaptions", 0);
     PutNumber(registry(), store::kGeneralKey, "ImageSpeed", 30);
-    PutEntries(registry(), store::kImageSetsKey, {"Colours=blue", "All Image Sets="});
-    PutEntries(registry(), store::ImageSetKey("Colours"), {"Red=red1", "Blue=blue1"});
-    PutEntries(registry(), store::ImageSetKey("All Image Sets"), {"Red=red1"});
+    PutEntries(registry(), store::kImageSetsKey, {"Colours=jpeg\\blue", "All Image Sets="});
+    PutEntries(registry(), store::ImageSetKey("Colours"), {"Red=jpeg\\red1", "Blue=jpeg\\blue1"});
+    PutEntries(registry(), store::ImageSetKey("All Image Sets"), {"Red=jpeg\\red1"});
     // The user's folder: the tagged photos, without the one that comes later.
     folder_ = fs::path(scratch_.Path()) / kSetName;
     fs::create_directories(folder_);
@@ -106,6 +110,9 @@ class PhotoImport : public ::testing::Test {
     }
   }
   void TearDown() override {
+    // The set's links go before its folder does.
+    const std::string link = RecordValue(kSetName, "Link");
+    if (link.rfind("Folders\\", 0) == 0) RemoveImportedLinks(UserPictureRoot(), link);
     SetWallpaper(oldWallpaper_);
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
     DeleteFileA(bitmap_.c_str());
@@ -131,6 +138,7 @@ class PhotoImport : public ::testing::Test {
 
   ScratchFolder scratch_;
   fs::path folder_;
+  std::string installedRoot_;
   const std::string bitmap_ = WindowsDirectory() + "\\Lumivane.bmp";
   std::string oldWallpaper_;
 };
@@ -197,11 +205,11 @@ TEST_F(PhotoImport, AFolderOfPhotosBecomesASetThatTheSaverAndTheWallpaperChanger
   EXPECT_NE(root.find("\\Morvanta\\Lumivane\\Pictures\\"), std::string::npos) << root;
   EXPECT_EQ(general.ScrReadString("CurrentImageSet", ""), kSetName);
   EXPECT_EQ(StoredEntries(registry(), store::kImageSetsKey),
-            (std::vector<std::string>{"Colours=blue", "All Image Sets=", std::string(kSetName) + "="}));
+            (std::vector<std::string>{"Colours=jpeg\\blue", "All Image Sets=", std::string(kSetName) + "="}));
   EXPECT_EQ(RecordValue(kSetName, "Folder"), folder_.string());
   EXPECT_EQ(RecordValue(kSetName, "Credits"), "Family");
   // The installed sets' pictures are still reached through the new root.
-  EXPECT_NE(GetFileAttributesA(PicturePath(root, "red").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesA(PicturePath(root, "jpeg\\red").c_str()), INVALID_FILE_ATTRIBUTES);
 
   // The saver shows the set's first picture upright: fitted to the screen's height, black beside.
   {
