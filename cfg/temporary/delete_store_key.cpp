@@ -7,7 +7,7 @@
 
 namespace lumivane {
 
-bool DeleteStoreKey(RegistryBackend& registry, const std::string& path) {
+bool DeleteStoreKeyStandIn(RegistryBackend& registry, const std::string& path) {
   if (auto* memory = dynamic_cast<MemoryRegistry*>(&registry)) {
     memory->DeleteTree(path);
     return true;
