@@ -3,26 +3,11 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include "cfg/utf8_text_win32.h"
+
 namespace lumivane {
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-  std::wstring wide(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
-  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), n);
-  wide.resize(wcslen(wide.c_str()));
-  return wide;
-}
-
-std::string Utf8(const wchar_t* text) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return {};
-  std::string utf8(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), n, nullptr, nullptr);
-  utf8.resize(static_cast<std::size_t>(n - 1));
-  return utf8;
-}
 
 template <typename T>
 class ComPtr {
@@ -50,10 +35,10 @@ std::optional<std::optional<std::string>> PickWithFileDialog(HWND owner, const s
   FILEOPENDIALOGOPTIONS options = 0;
   dialog->GetOptions(&options);
   dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
-  dialog->SetTitle(Wide(title).c_str());
+  dialog->SetTitle(WideText(title).c_str());
   if (!initial.empty()) {
     ComPtr<IShellItem> folder;
-    if (SUCCEEDED(SHCreateItemFromParsingName(Wide(initial).c_str(), nullptr, IID_IShellItem,
+    if (SUCCEEDED(SHCreateItemFromParsingName(WideText(initial).c_str(), nullptr, IID_IShellItem,
                                               reinterpret_cast<void**>(&folder)))) {
       dialog->SetFolder(folder.get());
     }
@@ -63,14 +48,14 @@ std::optional<std::optional<std::string>> PickWithFileDialog(HWND owner, const s
   if (FAILED(dialog->GetResult(&item))) return std::optional<std::string>{};
   PWSTR path = nullptr;
   if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)) || path == nullptr) return std::optional<std::string>{};
-  std::string chosen = Utf8(path);
+  std::string chosen = Utf8Text(path);
   CoTaskMemFree(path);
   return std::optional<std::string>{chosen};
 }
 
 // The older picker, where the new one cannot be made.
 std::optional<std::string> PickWithBrowseForFolder(HWND owner, const std::string& title) {
-  const std::wstring wideTitle = Wide(title);
+  const std::wstring wideTitle = WideText(title);
   BROWSEINFOW info{};
   info.hwndOwner = owner;
   info.lpszTitle = wideTitle.c_str();
@@ -81,7 +66,7 @@ std::optional<std::string> PickWithBrowseForFolder(HWND owner, const std::string
   const bool got = SHGetPathFromIDListW(list, path) != FALSE;
   CoTaskMemFree(list);
   if (!got) return std::nullopt;
-  return Utf8(path);
+  return Utf8Text(path);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "cfg/utf8_text_win32.h"
 #include "ui/placement.h"
 
 namespace lumivane {
@@ -34,7 +35,8 @@ TImportProgressDlg::TImportProgressDlg(HWND owner, const std::string& folder) {
   CreateForm(args);
   const HWND form = Handle();
   Reading.NoPrefix = true;
-  Reading.Create({.parent = form, .left = 10, .top = 10, .width = 336, .height = 26, .text = "Reading the photos of " + folder});
+  Reading.Create({.parent = form, .left = 10, .top = 10, .width = 336, .height = 26});
+  SetWindowTextUtf8(Reading.Handle(), "Reading the photos of " + folder);
   Bar.Create({.parent = form, .left = 10, .top = 40, .width = 336, .height = 18});
   Count.Create({.parent = form, .left = 10, .top = 64, .width = 336, .height = 13, .text = "Looking for photos..."});
   CancelBtn.Create({.parent = form, .left = 271, .top = 86, .width = 75, .height = 25, .text = "Cancel"});

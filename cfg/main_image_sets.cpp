@@ -8,6 +8,7 @@
 #include "base/text_case.h"
 #include "cfg/import_progress_form.h"
 #include "cfg/new_image_set_form.h"
+#include "cfg/utf8_text_win32.h"
 #include "import/picture_root.h"
 
 namespace lumivane {
@@ -23,11 +24,7 @@ PicList PicturesOf(const std::vector<RefreshedPicture>& pictures) {
 }
 
 bool FolderExists(const std::string& path) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
-  if (n <= 1) return false;
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), n);
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  const DWORD attributes = GetFileAttributesW(WideText(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -96,7 +93,7 @@ void TMain::FileNewImageSetClick() {
     if (!result.cancelled) {
       const std::string text = "\"" + choice.folder + "\" holds no photos that Lumivane can show (JPEG files, .jpg or .jpeg)." +
                                (result.passedOver > 0 ? "\n\n" + std::to_string(result.passedOver) + " files could not be read." : "");
-      MessageBoxA(Handle(), text.c_str(), "New Image Set from Folder", MB_OK | MB_ICONINFORMATION);
+      MessageBoxUtf8(Handle(), text, "New Image Set from Folder", MB_OK | MB_ICONINFORMATION);
     }
     return;
   }
@@ -117,7 +114,7 @@ void TMain::FileDeleteImageSetClick() {
   if (s < 0 || FCatalogue->ImportedRecord(s) == nullptr) return;
   const std::string name = FCatalogue->SetName(s);
   const std::string question = "Delete the image set \"" + name + "\"?\n\nThe photos stay in their folder.";
-  if (MessageBoxA(Handle(), question.c_str(), "Delete Image Set", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+  if (MessageBoxUtf8(Handle(), question, "Delete Image Set", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
     return;
   }
   const bool wasCurrent = SameTextIgnoringCase(name, FSettings->Values.CurrentImageSet);
@@ -153,7 +150,7 @@ void TMain::FileRefreshImageSetClick() {
   if (!FolderExists(record.folder)) {
     // The set stays as it is: the folder may be on a drive that is not there now.
     const std::string text = "The folder \"" + record.folder + "\" cannot be found. The image set stays as it is.";
-    MessageBoxA(Handle(), text.c_str(), "Refresh Image Set", MB_OK | MB_ICONWARNING);
+    MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
     return;
   }
   const std::string root = PictureRootForImport();

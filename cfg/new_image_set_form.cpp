@@ -2,6 +2,7 @@
 
 #include "cfg/execute.h"
 #include "cfg/folder_picker.h"
+#include "cfg/utf8_text_win32.h"
 #include "import/photo_rules.h"
 #include "ui/placement.h"
 
@@ -18,12 +19,11 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+std::string FieldText(const Window& field) { return WindowTextUtf8(field.Handle()); }
+void SetFieldText(const Window& field, const std::string& text) { SetWindowTextUtf8(field.Handle(), text); }
+
 bool IsFolder(const std::string& path) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
-  if (n <= 1) return false;
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), n);
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  const DWORD attributes = GetFileAttributesW(WideText(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -99,41 +99,41 @@ LRESULT TNewImageSetDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-std::string TNewImageSetDlg::DefaultName() const { return UniqueSetName(FolderName(Folder.Text()), existing_); }
+std::string TNewImageSetDlg::DefaultName() const { return UniqueSetName(FolderName(FieldText(Folder)), existing_); }
 
 void TNewImageSetDlg::FolderChange() {
   if (nameTyped_) return;
   namingByFolder_ = true;
-  Name.SetText(FolderName(Folder.Text()).empty() ? std::string() : DefaultName());
+  SetFieldText(Name, FolderName(FieldText(Folder)).empty() ? std::string() : DefaultName());
   namingByFolder_ = false;
 }
 
 void TNewImageSetDlg::NameChange() {
   // A name the user clears follows the folder again.
-  if (!namingByFolder_) nameTyped_ = !Trimmed(Name.Text()).empty();
+  if (!namingByFolder_) nameTyped_ = !Trimmed(FieldText(Name)).empty();
 }
 
 void TNewImageSetDlg::BrowseClick() {
-  if (auto folder = PickFolder(Handle(), "Choose the folder of your photos", Trimmed(Folder.Text()))) {
-    Folder.SetText(*folder);
+  if (auto folder = PickFolder(Handle(), "Choose the folder of your photos", Trimmed(FieldText(Folder)))) {
+    SetFieldText(Folder, *folder);
   }
   Folder.SetFocus();
 }
 
 void TNewImageSetDlg::OKBtnClick() {
-  const std::string folder = Trimmed(Folder.Text());
+  const std::string folder = Trimmed(FieldText(Folder));
   if (folder.empty() || !IsFolder(folder)) {
     const std::string text = folder.empty() ? std::string("Please choose the folder of your photos.")
                                             : "The folder \"" + folder + "\" cannot be found.";
-    MessageBoxA(Handle(), text.c_str(), kCaption, MB_OK | MB_ICONWARNING);
+    MessageBoxUtf8(Handle(), text, kCaption, MB_OK | MB_ICONWARNING);
     Folder.SetFocus();
     return;
   }
   choice_.folder = folder;
   choice_.includeSubFolders = SubFolders.Checked();
-  const std::string typed = Trimmed(Name.Text());
+  const std::string typed = Trimmed(FieldText(Name));
   choice_.name = UniqueSetName(typed.empty() ? FolderName(folder) : typed, existing_);
-  choice_.credits = Trimmed(Credits.Text());
+  choice_.credits = Trimmed(FieldText(Credits));
   ModalResult = mrOk;
 }
 
