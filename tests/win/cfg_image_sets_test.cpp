@@ -219,6 +219,25 @@ TEST_F(ImageSetsTest, ANewSetFromAFolderIsChosenShownAndStoredAtApply) {
   EXPECT_EQ(ChosenSet(*main), "Holiday");
 }
 
+// The close question covers a new set: OK stores it; Cancel drops it, and the links made for it.
+TEST_F(ImageSetsTest, TheCloseQuestionCoversANewSet) {
+  for (const int answer : {IDCANCEL, IDOK}) {
+    auto main = Make();
+    NewSet(*main, trip_.string());
+    ASSERT_EQ(ChosenSet(*main), "Trip");
+    const std::set<std::string> links = FolderLinks();
+    {
+      DialogAnswer box("Confirm", answer);
+      SendMessageA(main->Handle(), WM_CLOSE, 0, 0);
+      EXPECT_TRUE(box.Answered());
+    }
+    EXPECT_EQ(main->Handle(), nullptr);
+    EXPECT_EQ(StoredEntries(registry(), store::kImageSetsKey).size(), answer == IDOK ? 3u : 2u);
+    EXPECT_EQ(ReadImportedSet(registry(), "Trip").has_value(), answer == IDOK);
+    if (answer == IDCANCEL) EXPECT_EQ(FolderLinks().size() + (links.empty() ? 0 : 1), links.size());
+  }
+}
+
 TEST_F(ImageSetsTest, CancelOrAFolderThatIsNotThereAddsNothing) {
   auto main = Make();
   {
