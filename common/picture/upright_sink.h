@@ -32,6 +32,8 @@ class UprightSink : public JpegRowSink {
   std::size_t storedRowBytes_ = 0;
   std::unique_ptr<std::uint8_t[]> picture_;  // the stored rows, when held
   std::vector<std::uint8_t> row_;            // one upright row
+  static constexpr int kBand = 16;
+  std::vector<std::uint8_t> band_;           // upright rows gathered together, when the sides swap
 };
 
 }  // namespace lumivane
