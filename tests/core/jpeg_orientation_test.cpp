@@ -160,7 +160,7 @@ TEST(JpegOrientation, ABrokenExifBlockIsPassedOver) {
   const std::size_t entry = ifd + 2;
   ASSERT_EQ(BigEndian(tagged, entry, 2), 0x0112u);
   ASSERT_EQ(BigEndian(tagged, entry + 8, 2), 6u);
-  const std::size_t length = block - 2;  // of the APP1 segment
+  const std::size_t lengthAt = block - 2;  // the APP1 segment's length
 
   struct Case {
     const char* what;
@@ -174,8 +174,8 @@ TEST(JpegOrientation, ABrokenExifBlockIsPassedOver) {
       {"the orientation without a value", entry + 4, 4, 0},
       // The segment lies about its size: it ends inside the orientation's entry, and libjpeg
       // passes over the rest of the block.
-      {"a block cut short", length, 2, static_cast<std::uint32_t>(entry + 6 - block + 2)},
-      {"a block of its signature alone", length, 2, 2 + 6},
+      {"a block cut short", lengthAt, 2, static_cast<std::uint32_t>(entry + 6 - block + 2)},
+      {"a block of its signature alone", lengthAt, 2, 2 + 6},
   };
   const Pixels stored = ReadPnm(Fixture("turned.pnm"));
   ASSERT_GT(stored.width, 0);
@@ -188,6 +188,24 @@ TEST(JpegOrientation, ABrokenExifBlockIsPassedOver) {
               JpegResult::Ok);
     EXPECT_TRUE(sink.pixels == stored) << "pixels differ";
   }
+}
+
+// The EXIF block is found behind other header segments: an XMP packet (an APP1 segment too), a
+// comment and fill bytes before its marker.
+TEST(JpegOrientation, TheExifBlockIsFoundBehindOtherSegments) {
+  const std::string tagged = ReadWholeFile(Fixture("turned_6.jpg"));
+  ASSERT_EQ(tagged.substr(0, 2), "\xFF\xD8");
+  const std::string xmp = std::string("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
+  const std::string comment = "a comment";
+  auto segment = [](char marker, const std::string& data) {
+    const std::size_t length = data.size() + 2;
+    return std::string{'\xFF', marker, static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)} + data;
+  };
+  const std::string moved = tagged.substr(0, 2) + segment('\xE1', xmp) + segment('\xFE', comment) + "\xFF\xFF" +
+                            tagged.substr(2);
+  PixelsSink sink;
+  ASSERT_EQ(DecodeJpegMemory(reinterpret_cast<const std::uint8_t*>(moved.data()), moved.size(), sink), JpegResult::Ok);
+  EXPECT_TRUE(sink.pixels == ReadPnm(Fixture("turned_6.upright.pnm"))) << "pixels differ";
 }
 
 // The size a caller is told and the size it chooses the scale by are the upright ones; the
