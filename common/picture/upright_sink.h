@@ -6,6 +6,7 @@
 // arrived. A picture too big to be held is refused.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
