@@ -34,6 +34,9 @@ for photo in "$photos"/nature/Dune.jpg "$photos"/nature/FreshFlower.jpg "$photos
   convert "$photo" -resize 64x40 -quality 75 "photo$n.jpg"
   jpegtran -progressive -outfile "photo${n}p.jpg" "photo$n.jpg"
 done
+# Tagged with an EXIF orientation: turned as they are decoded.
+exiftool -q -n -Orientation=6 -o turned6.jpg s420.jpg
+exiftool -q -n -Orientation=2 -o turned2.jpg grey.jpg
 
 cd "$out/texts"
 # The first byte picks the check: 0 entries, 1 composed entries, 2 numbers, 3-4 dates.

@@ -56,7 +56,7 @@ struct PreparedPicture {
   bool loaded = false;   // the header was read: the file exists and is a JPEG within the budget
   bool decoded = false;  // image holds the pixels that the layout draws
   bool cancelled = false;
-  int width = 0;  // the picture's own size
+  int width = 0;  // the picture's own size, upright
   int height = 0;
   PictureLayout layout;
   Size scaled;  // the picture as drawn: the box, or the pan's bitmap

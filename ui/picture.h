@@ -1,8 +1,9 @@
 // A picture loaded from a file, the reader chosen by the file's extension (".jpg" and ".jpeg":
-// JPEG). Loading reads the picture's size; its pixels are decoded when it is drawn, at the size it
-// is drawn at (libjpeg's DCT scaling, then averaging the area each pixel covers), so that a big
-// picture shown small costs little time and memory. Loading or drawing fails with an exception:
-// an unknown extension, a file that cannot be opened, one that cannot be decoded.
+// JPEG). Loading reads the picture's size, upright as its EXIF orientation says (the decoder
+// turns every picture, see picture/jpeg_decoder.h); its pixels are decoded when it is drawn, at
+// the size it is drawn at (libjpeg's DCT scaling, then averaging the area each pixel covers), so
+// that a big picture shown small costs little time and memory. Loading or drawing fails with an
+// exception: an unknown extension, a file that cannot be opened, one that cannot be decoded.
 #pragma once
 
 #include <string>

@@ -11,9 +11,12 @@
 
 #include <jpeglib.h>
 
+#include "picture/exif_orientation.h"
 #include "picture/jpeg_bytes.h"
 #include "picture/jpeg_range_source.h"
 #include "picture/jpeg_scan_split.h"
+#include "picture/orientation.h"
+#include "picture/upright_sink.h"
 
 // The public part of libjpeg's coefficient controller, which holds the whole picture's
 // coefficients while a progressive picture is read. libjpeg-turbo 2.x lays it out like this
@@ -395,10 +398,22 @@ JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* d
                       JpegRowSink& sink, const JpegDecodeOptions& options) {
   if (options.wasSplit != nullptr) *options.wasSplit = false;
   if (options.wasDcOnly != nullptr) *options.wasDcOnly = false;
+  // The sink gets the picture as it is meant to be seen.
+  int orientation = kUpright;
+  if (file != nullptr) {
+    FileJpegBytes bytes(file);
+    orientation = ReadExifOrientation(bytes);
+    if (std::fseek(file, 0, SEEK_SET) != 0) return JpegResult::CannotOpen;
+  } else {
+    MemoryJpegBytes bytes(data, size);
+    orientation = ReadExifOrientation(bytes);
+  }
+  UprightSink upright(sink, orientation);
   std::vector<std::uint8_t> row;
   std::vector<std::uint8_t> output;
   SplitDecode split(path, file, data, size, options);
-  DecodeState state{&sink, &options, &row, &output, &split, JpegResult::NotDecodable};
+  DecodeState state{orientation == kUpright ? &sink : &upright, &options, &row, &output, &split,
+                    JpegResult::NotDecodable};
 
   jpeg_decompress_struct cinfo;
   ErrorManager err;

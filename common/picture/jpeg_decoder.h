@@ -1,6 +1,8 @@
 // JPEG decoding with libjpeg-turbo at full size: best-quality DCT, fancy upsampling, block
 // smoothing. Colour pictures come out as BGR rows, grey-scale pictures as grey rows, CMYK and
-// YCCK pictures converted to BGR. Every libjpeg error ends the decode cleanly; warnings (such as
+// YCCK pictures converted to BGR. Every picture comes out upright, turned as its EXIF orientation
+// says (exif_orientation.h, upright_sink.h): its size, its scale and its rows are those of the
+// picture as it is meant to be seen. A picture without one goes straight to the sink. Every libjpeg error ends the decode cleanly; warnings (such as
 // a premature end of the data) keep what was decoded, the rest of the picture filled in by
 // libjpeg. A picture whose header announces more pixels than the budget is refused before any
 // pixel memory is allocated, and one with more scans than the scan limit is given up (libjpeg

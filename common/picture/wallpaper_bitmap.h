@@ -32,7 +32,8 @@ enum class BitmapSave {
   PlaceUnwritable,  // the bitmap or its temporary could not be written or put in place
 };
 
-// Decodes the JPEG picture at its full size and saves it as a bitmap at bitmapPath. The new
+// Decodes the JPEG picture at its full size, upright as its EXIF orientation says, and saves it
+// as a bitmap at bitmapPath. The new
 // bitmap is written beside the old one and takes its place only when complete: any failure
 // (missing or unreadable picture, not a JPEG, an unwritable folder, a path without a folder)
 // leaves the old bitmap whole. Temporaries that killed writers left beside the bitmap are removed

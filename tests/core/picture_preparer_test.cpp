@@ -43,6 +43,9 @@ TEST(PreparedPicture, KeepsExactlyThePartTheWindowShows) {
       {"a pan at natural size", Request("pano_wide_.jpg", true, false), LayoutKind::PanHorizontal,
        {0, 0, 2048, 512}},
       {"a stretched pan", Request("pano_tall_.jpg", true, true), LayoutKind::PanVertical, {0, 0, 1024, 2048}},
+      // 2048 x 512 as stored, tagged to be turned a quarter clockwise: a tall panorama.
+      {"a pan stored on its side", Request("pano_turned_.jpg", true, false), LayoutKind::PanVertical,
+       {0, 0, 512, 2048}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

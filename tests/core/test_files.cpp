@@ -1,6 +1,8 @@
 #include "core/test_files.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <fstream>
 
 namespace lumivane {
@@ -41,6 +43,48 @@ Bitmap ReadBmp(const std::string& path) {
   const std::size_t stride = (static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.bits / 8) + 3) & ~std::size_t{3};
   b.pixels = file.substr(offset, stride * static_cast<std::size_t>(b.height));
   return b;
+}
+
+Pixels ReadPnm(const std::string& path) {
+  const std::string file = ReadWholeFile(path);
+  Pixels p;
+  if (file.size() < 2 || file[0] != 'P' || (file[1] != '5' && file[1] != '6')) return p;
+  // Three numbers (width, height, maximum), each after white space or comment lines, then one
+  // white-space character before the samples.
+  std::size_t at = 2;
+  int numbers[3] = {};
+  for (int& n : numbers) {
+    while (at < file.size() && (std::isspace(static_cast<unsigned char>(file[at])) || file[at] == '#')) {
+      if (file[at] == '#') at = file.find('\n', at);
+      if (at == std::string::npos) return p;
+      ++at;
+    }
+    while (at < file.size() && std::isdigit(static_cast<unsigned char>(file[at]))) n = n * 10 + (file[at++] - '0');
+  }
+  ++at;
+  const int components = file[1] == '6' ? 3 : 1;
+  const std::size_t size =
+      static_cast<std::size_t>(numbers[0]) * static_cast<std::size_t>(numbers[1]) * static_cast<std::size_t>(components);
+  if (numbers[2] != 255 || at + size > file.size()) return p;
+  p.width = numbers[0];
+  p.height = numbers[1];
+  p.components = components;
+  p.rows = file.substr(at, size);
+  if (components == 3) {
+    for (std::size_t i = 0; i < size; i += 3) std::swap(p.rows[i], p.rows[i + 2]);
+  }
+  return p;
+}
+
+Pixels PixelsOf(const Bitmap& bitmap) {
+  Pixels p;
+  p.width = bitmap.width;
+  p.height = bitmap.height;
+  p.components = bitmap.bits / 8;
+  const std::size_t rowBytes = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.components);
+  const std::size_t stride = (rowBytes + 3) & ~std::size_t{3};
+  for (int y = p.height - 1; y >= 0; --y) p.rows.append(bitmap.pixels, static_cast<std::size_t>(y) * stride, rowBytes);
+  return p;
 }
 
 ScratchFolder::ScratchFolder() {

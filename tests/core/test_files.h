@@ -25,6 +25,19 @@ struct Bitmap {
 // Reads a BMP file; width 0 when it is not one.
 Bitmap ReadBmp(const std::string& path);
 
+// Pixels as the decoder gives them: rows top row first, unpadded, blue-green-red or grey.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  int components = 0;
+  std::string rows;
+  bool operator==(const Pixels&) const = default;
+};
+// Reads a binary PNM file (P6 colour or P5 grey, maximum 255); width 0 when it is not one.
+Pixels ReadPnm(const std::string& path);
+// A 24-bit or 8-bit bitmap's pixels.
+Pixels PixelsOf(const Bitmap& bitmap);
+
 class ScratchFolder {
  public:
   ScratchFolder();

@@ -160,6 +160,17 @@ TEST_F(WallpaperChanger, UnwritableWindowsDirectoryPutsTheBitmapInTheUsersOwnPla
   EXPECT_EQ(GetFileAttributesA(bitmap_.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// A photograph tagged to be turned a quarter clockwise becomes an upright wallpaper: djpeg's
+// pixels of the untagged photograph, turned.
+TEST_F(WallpaperChanger, TurnsATaggedPhotographUpright) {
+  PutEntries(CurrentUserRegistry(), store::ImageSetKey("Shore"), {"Turned=turned_61"});
+  Run();
+  EXPECT_EQ(Wallpaper(), bitmap_);
+  const Pixels upright = ReadPnm(Fixture("turned_6.upright.pnm"));
+  ASSERT_EQ(upright.width, 23);
+  EXPECT_TRUE(PixelsOf(ReadBmp(bitmap_)) == upright) << "the wallpaper is not the upright photograph";
+}
+
 TEST_F(WallpaperChanger, WaitsForThePeriodInTheUsersDateFormat) {
   // Names and literal text as well: a day stored as "16-Dec-26" reads back.
   for (const char* format : {"dd.MM.yyyy", "M/d/yyyy", "dd-MMM-yy", "dddd, d.M.yyyy 'r.'"}) {
