@@ -260,7 +260,9 @@ std::optional<PhotoMetadata> ReadPhotoMetadata(JpegBytes& bytes) {
   bool exifSeen = false;
   bool xmpSeen = false;
   std::vector<std::uint8_t> block;
-  std::vector<std::uint8_t> xmpPacket;  // read last: it fills only what EXIF left empty
+  // The XMP packet is read last, and only when the EXIF block left a text empty.
+  std::uint64_t xmpAt = 0;
+  std::size_t xmpSize = 0;
   std::uint64_t at = 2;
   for (int segment = 0; segment < kMaxSegments; ++segment) {
     // A marker: 0xFF, perhaps more 0xFF fill bytes, then its code.
@@ -284,7 +286,10 @@ std::optional<PhotoMetadata> ReadPhotoMetadata(JpegBytes& bytes) {
 
     if (marker == 0xDA) {  // the first scan: everything after it is pixels
       if (!frameSeen) return std::nullopt;
-      if (!xmpPacket.empty()) XmpReader().Read(xmpPacket.data(), xmpPacket.size(), meta);
+      if (xmpSeen && (meta.title.empty() || meta.artist.empty() || meta.copyright.empty())) {
+        block.resize(xmpSize);
+        if (in.Read(xmpAt, block.data(), xmpSize)) XmpReader().Read(block.data(), block.size(), meta);
+      }
       meta.bytesRead = in.Total();
       return meta;
     }
@@ -297,22 +302,19 @@ std::optional<PhotoMetadata> ReadPhotoMetadata(JpegBytes& bytes) {
       if (meta.width == 0 || meta.height == 0) return std::nullopt;  // height given later (DNL)
       frameSeen = true;
     } else if (marker == 0xE1 && payloadSize >= kExifId.size() && (!exifSeen || !xmpSeen)) {
-      // The identifier first, then the rest of a block that is read.
+      // The identifier first; then the rest of an EXIF block.
       const std::size_t idSize = std::min(payloadSize, kXmpId.size());
       block.resize(payloadSize);
       if (!in.Read(payload, block.data(), idSize)) return std::nullopt;
       const std::string_view id(reinterpret_cast<const char*>(block.data()), idSize);
-      const bool exif = !exifSeen && id.substr(0, kExifId.size()) == kExifId;
-      const bool xmp = !xmpSeen && id == kXmpId;
-      if (exif || xmp) {
-        if (!in.Read(payload + idSize, block.data() + idSize, payloadSize - idSize)) return std::nullopt;
-      }
-      if (exif) {
+      if (!exifSeen && id.substr(0, kExifId.size()) == kExifId) {
         exifSeen = true;
+        if (!in.Read(payload + idSize, block.data() + idSize, payloadSize - idSize)) return std::nullopt;
         ReadExif(block.data(), block.size(), meta);
-      } else if (xmp) {
+      } else if (!xmpSeen && id == kXmpId) {
         xmpSeen = true;
-        xmpPacket.assign(block.begin() + static_cast<std::ptrdiff_t>(kXmpId.size()), block.end());
+        xmpAt = payload + idSize;
+        xmpSize = payloadSize - idSize;
       }
     }
   }

@@ -50,18 +50,21 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string Utf8FromBytes(std::string_view bytes) {
+bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t length = CharacterLength(bytes, at);
-    if (length == 0) {
-      std::string latin1;
-      latin1.reserve(bytes.size() * 2);
-      for (const char b : bytes) AppendCodePoint(latin1, static_cast<unsigned char>(b));
-      return latin1;
-    }
+    if (length == 0) return false;
     at += length;
   }
-  return std::string(bytes);
+  return true;
+}
+
+std::string Utf8FromBytes(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  std::string latin1;
+  latin1.reserve(bytes.size() * 2);
+  for (const char b : bytes) AppendCodePoint(latin1, static_cast<unsigned char>(b));
+  return latin1;
 }
 
 std::string Utf8FromUtf16Le(const std::uint8_t* data, std::size_t size) {

@@ -10,6 +10,9 @@
 
 namespace lumivane {
 
+// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
 // The bytes themselves when they are valid UTF-8 (no overlong forms, no surrogates, nothing
 // above U+10FFFF); otherwise every byte as a Latin-1 character.
 std::string Utf8FromBytes(std::string_view bytes);
