@@ -304,11 +304,13 @@ std::optional<PhotoMetadata> ReadPhotoMetadata(JpegBytes& bytes) {
     } else if (marker == 0xE1 && payloadSize >= kExifId.size() && (!exifSeen || !xmpSeen)) {
       // The identifier first; then the rest of an EXIF block.
       const std::size_t idSize = std::min(payloadSize, kXmpId.size());
-      block.resize(payloadSize);
-      if (!in.Read(payload, block.data(), idSize)) return std::nullopt;
-      const std::string_view id(reinterpret_cast<const char*>(block.data()), idSize);
+      std::uint8_t idBytes[kXmpId.size()];
+      if (!in.Read(payload, idBytes, idSize)) return std::nullopt;
+      const std::string_view id(reinterpret_cast<const char*>(idBytes), idSize);
       if (!exifSeen && id.substr(0, kExifId.size()) == kExifId) {
         exifSeen = true;
+        block.resize(payloadSize);
+        std::memcpy(block.data(), idBytes, idSize);
         if (!in.Read(payload + idSize, block.data() + idSize, payloadSize - idSize)) return std::nullopt;
         ReadExif(block.data(), block.size(), meta);
       } else if (!xmpSeen && id == kXmpId) {
