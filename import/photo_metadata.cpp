@@ -55,9 +55,9 @@ struct ExifDataFree {
   void operator()(ExifData* data) const { exif_data_unref(data); }
 };
 
-// The text of an ASCII entry: valid UTF-8 kept, other bytes taken as Latin-1. A Copyright entry
-// may hold the photographer's and the editor's notices, each ended by a zero byte: both are kept,
-// joined by ", ".
+// The text of an ASCII entry: valid UTF-8 kept, other bytes taken as Latin-1. An entry may hold
+// several texts, each ended by a zero byte (a Copyright entry the photographer's and the editor's
+// notices): all are kept, joined by ", ".
 std::string AsciiText(const ExifEntry* entry) {
   if (entry == nullptr || entry->data == nullptr || entry->format != EXIF_FORMAT_ASCII) return {};
   const std::string_view raw(reinterpret_cast<const char*>(entry->data), entry->size);
