@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/test_files.h"
+#include "import/photo_rules.h"
 
 namespace lumivane {
 namespace {
@@ -140,6 +141,15 @@ TEST(PhotoMetadata, LongTextsAreCutOnACharacterBoundary) {
   EXPECT_LE(xpTitle->title.size(), 4096u);
   EXPECT_TRUE(IsValidUtf8(xpTitle->title));
   EXPECT_EQ(xpTitle->title.find_first_not_of("é"), std::string::npos);
+}
+
+// A photo whose title and credits hold "*" and "=" becomes an entry whose fields still split where
+// they should.
+TEST(PhotoMetadata, ReservedCharactersOfAPhotoNeverReachTheEntry) {
+  const auto meta = ReadFromMemory(ReadWholeFile(Photo("reserved.jpg")));
+  ASSERT_TRUE(meta);
+  EXPECT_EQ(PhotoTitle(*meta, "reserved.jpg"), "a+b-c");
+  EXPECT_EQ(PhotoCredits(*meta, ""), "x-y, +");
 }
 
 }  // namespace
