@@ -1,6 +1,10 @@
 #include "cfg/image_set_list.h"
 
+#include <algorithm>
+
 #include "base/exceptions.h"
+#include "base/text_case.h"
+#include "cfg/temporary/delete_store_key.h"
 #include "store/entries.h"
 #include "store/numbered_entries.h"
 #include "store/scr_registry.h"
@@ -16,6 +20,15 @@ auto& At(const List& list, long long index) {
   return *list[static_cast<std::size_t>(index)];
 }
 
+// name[*note]=creditsPicture
+std::string ComposeSetEntry(const ImageSet& set) {
+  return set.Name + (set.Note.empty() ? "" : "*" + set.Note) + "=" + set.CreditsPicture;
+}
+
+// A set whose key can be written or deleted by its name: a name with a backslash would reach
+// another key, an empty one the catalogue's own.
+bool HasKeyOfItsOwn(const std::string& name) { return !name.empty() && name.find('\\') == std::string::npos; }
+
 }  // namespace
 
 TImageSetList::TImageSetList(RegistryBackend& registry) : registry_(registry) { LoadSets(); }
@@ -30,6 +43,7 @@ void TImageSetList::LoadSets() {
     set->Note = std::move(fields.secondText);
     set->CreditsPicture = std::move(fields.creditsPicture);
     set->Pics = LoadPictures(set->Name);
+    if (HasKeyOfItsOwn(set->Name)) set->Imported = ReadImportedSet(registry_, set->Name);
     Sets.push_back(std::move(set));
   }
 }
@@ -54,10 +68,104 @@ PicList TImageSetList::LoadPictures(const std::string& setName) {
 }
 
 void TImageSetList::Save() {
-  TScrRegistry catalogue(registry_, store::kImageSetsKey);
-  const int count = ReadEntryBound(catalogue).toRead;
-  for (int i = 0; i < count; ++i) SavePictures(At(Sets, i));
+  if (shapeChanged_) {
+    // The sets' keys first, the catalogue that names them then: a failure on the way leaves a
+    // catalogue whose sets are whole.
+    for (const auto& set : Sets) {
+      if (Rewritten(*set)) {
+        SaveWholeSet(*set);
+      } else {
+        SavePictures(*set);
+      }
+    }
+    SaveShape();
+  } else {
+    TScrRegistry catalogue(registry_, store::kImageSetsKey);
+    const int count = ReadEntryBound(catalogue).toRead;
+    for (int i = 0; i < count; ++i) {
+      const ImageSet& set = At(Sets, i);
+      if (Rewritten(set)) {
+        SaveWholeSet(set);
+      } else {
+        SavePictures(set);
+      }
+    }
+  }
+  shapeChanged_ = false;
+  rewritten_.clear();
+  deleted_.clear();
+  added_.clear();
 }
+
+void TImageSetList::SaveWholeSet(const ImageSet& set) {
+  if (!HasKeyOfItsOwn(set.Name)) return;
+  TScrRegistry key(registry_, store::ImageSetKey(set.Name));
+  const int count = static_cast<int>(set.Pics.size());
+  for (int n = 1; n <= count; ++n) {
+    const Pic& pic = *set.Pics[static_cast<std::size_t>(n - 1)];
+    key.WriteString(store::EntryName(n), ComposePicEntry(pic.Title, pic.Credits, pic.File, pic.Enabled));
+  }
+  key.WriteInteger(store::kCount, count);
+  if (set.Imported && !WriteImportedSet(registry_, set.Name, *set.Imported)) {
+    throw ERegistryException::SetDataFailed(set.Name);
+  }
+}
+
+void TImageSetList::SaveShape() {
+  TScrRegistry catalogue(registry_, store::kImageSetsKey);
+  const int count = static_cast<int>(Sets.size());
+  for (int n = 1; n <= count; ++n) catalogue.WriteString(store::EntryName(n), ComposeSetEntry(*Sets[n - 1]));
+  catalogue.WriteInteger(store::kCount, count);
+  for (const auto& gone : deleted_) {
+    // A set of the same name made since has taken the key over.
+    const bool reused = std::any_of(Sets.begin(), Sets.end(),
+                                    [&](const auto& set) { return SameTextIgnoringCase(set->Name, gone->Name); });
+    if (reused || !HasKeyOfItsOwn(gone->Name)) continue;
+    DeleteStoreKey(registry_, store::ImageSetKey(gone->Name));
+    if (gone->Imported) DeleteImportedSet(registry_, gone->Name);
+  }
+}
+
+bool TImageSetList::Rewritten(const ImageSet& set) const {
+  return std::find(rewritten_.begin(), rewritten_.end(), &set) != rewritten_.end();
+}
+
+int TImageSetList::AddSet(std::unique_ptr<ImageSet> set) {
+  if (set->Imported) added_.push_back(*set->Imported);
+  rewritten_.push_back(set.get());
+  Sets.push_back(std::move(set));
+  shapeChanged_ = true;
+  return static_cast<int>(Sets.size()) - 1;
+}
+
+void TImageSetList::DeleteSet(int setIndex) {
+  const ImageSet& set = SetAt(setIndex);
+  rewritten_.erase(std::remove(rewritten_.begin(), rewritten_.end(), &set), rewritten_.end());
+  deleted_.push_back(std::move(Sets[static_cast<std::size_t>(setIndex)]));
+  Sets.erase(Sets.begin() + setIndex);
+  shapeChanged_ = true;
+}
+
+void TImageSetList::ReplacePictures(int setIndex, PicList pics) {
+  ImageSet& set = SetAt(setIndex);
+  set.Pics = std::move(pics);
+  if (!Rewritten(set)) rewritten_.push_back(&set);
+}
+
+const ImportedSetRecord* TImageSetList::ImportedRecord(int setIndex) const {
+  const ImageSet& set = SetAt(setIndex);
+  return set.Imported ? &*set.Imported : nullptr;
+}
+
+std::vector<ImportedSetRecord> TImageSetList::DeletedRecords() const {
+  std::vector<ImportedSetRecord> records;
+  for (const auto& set : deleted_) {
+    if (set->Imported) records.push_back(*set->Imported);
+  }
+  return records;
+}
+
+std::vector<ImportedSetRecord> TImageSetList::AddedRecords() const { return added_; }
 
 void TImageSetList::SavePictures(const ImageSet& set) {
   if (set.Name.empty()) return;  // no key of its own, nothing to write

@@ -1,12 +1,17 @@
 // TImageSetList: the configuration program's image catalogue, every set with all its pictures in
-// stored order. Only picture order and enabled flags change; Save rewrites every set's picture
-// entries. The catalogue owns its sets and their pictures.
+// stored order. Picture order and enabled flags change; sets made from a folder are added,
+// deleted, and have their pictures replaced when the folder is read again. Save rewrites every
+// set's picture entries; once sets were added or deleted it also writes the catalogue's own count
+// and entries, the new sets' keys and records, and deletes the removed sets' keys and records.
+// The catalogue owns its sets and their pictures.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "import/imported_sets.h"
 #include "store/registry_backend.h"
 
 namespace lumivane {
@@ -25,6 +30,8 @@ struct ImageSet {
   std::string Note;
   std::string CreditsPicture;
   PicList Pics;
+  // The record of a set made from a folder; nothing for an installed set.
+  std::optional<ImportedSetRecord> Imported;
 };
 
 class TImageSetList {
@@ -52,14 +59,37 @@ class TImageSetList {
   // Takes the picture out at from and puts it back in at to.
   void MovePicture(int setIndex, int from, int to);
 
+  // Appends a set and returns its index.
+  int AddSet(std::unique_ptr<ImageSet> set);
+  // Takes the set out of the catalogue; Save deletes its key and its record.
+  void DeleteSet(int setIndex);
+  // The set's pictures become these.
+  void ReplacePictures(int setIndex, PicList pics);
+  // The set's record when it was made from a folder, else nullptr.
+  const ImportedSetRecord* ImportedRecord(int setIndex) const;
+  // The records of the sets deleted since the last Save: their links go once Save has run.
+  std::vector<ImportedSetRecord> DeletedRecords() const;
+  // The records of the sets added since the last Save (deleted again or not): their links go when
+  // the changes are dropped.
+  std::vector<ImportedSetRecord> AddedRecords() const;
+
   // Every other index outside its list raises EListError.
   std::vector<std::unique_ptr<ImageSet>> Sets;
 
  private:
   ImageSet& SetAt(int setIndex) const;
   Pic& PicAt(int setIndex, int picIndex) const;
+  bool Rewritten(const ImageSet& set) const;
+  // The set's count, every entry and its record, whatever the store held before.
+  void SaveWholeSet(const ImageSet& set);
+  // The catalogue's entries and count, then the removed sets' keys and records.
+  void SaveShape();
 
   RegistryBackend& registry_;
+  bool shapeChanged_ = false;
+  std::vector<const ImageSet*> rewritten_;             // added, or their pictures replaced
+  std::vector<std::unique_ptr<ImageSet>> deleted_;     // since the last Save
+  std::vector<ImportedSetRecord> added_;               // since the last Save
 };
 
 }  // namespace lumivane

@@ -5,6 +5,7 @@
 #include "cfg/full_screen_pic_form.h"
 #include "cfg/scr_settings_form.h"
 #include "cfg/wp_settings_form.h"
+#include "import/picture_root.h"
 #include "ui/application.h"
 
 namespace lumivane {
@@ -87,7 +88,10 @@ void TMain::SetModified(bool value) {
 
 void TMain::ApplyChanges() {
   FSettings->Save();
+  const std::vector<ImportedSetRecord> deleted = FCatalogue->DeletedRecords();
   FCatalogue->Save();
+  // The deleted sets' links go once the catalogue no longer names them; the photos stay.
+  for (const ImportedSetRecord& record : deleted) RemoveImportedLinks(FSettings->Values.Root, record.link);
   SetModified(false);
 }
 
@@ -95,7 +99,11 @@ void TMain::FormClose(bool&) {
   if (!FModified) return;
   const int answer = MessageBoxA(Handle(), "Save Changes?", "Confirm", MB_OKCANCEL | MB_ICONQUESTION);
   // A save that fails raises its error here, and the window stays open.
-  if (answer == IDOK) ApplyChanges();
+  if (answer == IDOK) {
+    ApplyChanges();
+  } else {
+    DropUnsavedLinks();
+  }
 }
 
 void TMain::FormDestroy() { FCatalogue.reset(); }

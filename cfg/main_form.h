@@ -5,11 +5,13 @@
 // system settings), then the catalogue.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "cfg/general_settings.h"
 #include "cfg/image_set_list.h"
+#include "import/image_set_import.h"
 #include "store/registry_backend.h"
 #include "store/system_settings.h"
 #include "ui/controls/button.h"
@@ -66,6 +68,9 @@ class TMain : public TForm {
   void ImageListMouseMove(int x, int y);
   void ImageListMouseLeave();
 
+  void FileNewImageSetClick();
+  void FileDeleteImageSetClick();
+  void FileRefreshImageSetClick();
   void FileApplyChangesClick();
   void FileExitClick();
   void OptionsScreensaverSettingsClick();
@@ -78,6 +83,11 @@ class TMain : public TForm {
   void HelpVisittheLumivanewebsiteClick();
   void HelpAboutClick();
   void WebLinkClick();
+
+  // How a folder is read: ImportFolder; a test may put a reading of its own here.
+  std::function<ImportResult(const ImportRequest&, const std::string& root, const std::atomic<bool>& cancel,
+                             const std::function<void(const ImportProgress&)>& progress)>
+      ReadPhotos = ImportFolder;
 
   std::unique_ptr<TGeneralSettings> FSettings;
   std::unique_ptr<TImageSetList> FCatalogue;
@@ -111,6 +121,9 @@ class TMain : public TForm {
   TStatusBar StatusBar;
   TToolTip Hints;
   TMenu Menu{TMenu::Bar};
+  TMenuItem* FileNewImageSet = nullptr;
+  TMenuItem* FileDeleteImageSet = nullptr;
+  TMenuItem* FileRefreshImageSet = nullptr;
   TMenuItem* FileApplyChanges = nullptr;
   TMenuItem* FileExit = nullptr;
   TMenuItem* OptionsScreensaverSettings = nullptr;
@@ -144,6 +157,17 @@ class TMain : public TForm {
   void MakeDialogs();
   // Fills the settings object afresh before a settings dialog, unless changes are pending.
   void ReloadSettings();
+  // Delete and Refresh only for a set made from a folder.
+  void SetImageSetCommands();
+  // The user's picture root, made when missing and named by Root from now on.
+  std::string PictureRootForImport();
+  // Reads a folder on a worker thread while the progress window shows; the result is cancelled
+  // when the user cancelled.
+  ImportResult ReadFolder(const ImportRequest& request, const std::string& root);
+  // The set at that index chosen and its first picture on show.
+  void ChooseSetShown(int setIndex);
+  // The links made for sets that were never stored go when the changes are dropped.
+  void DropUnsavedLinks();
 
   RegistryBackend& registry_;
   SystemSettings& system_;

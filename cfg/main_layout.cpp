@@ -118,6 +118,10 @@ void TMain::BuildWindow() {
 
 void TMain::BuildMenus() {
   TMenu& file = Menu.AddSubmenu("&File");
+  FileNewImageSet = &file.AddItem("New Image Set from &Folder...", [this] { FileNewImageSetClick(); });
+  FileDeleteImageSet = &file.AddItem("&Delete Image Set", [this] { FileDeleteImageSetClick(); });
+  FileRefreshImageSet = &file.AddItem("&Refresh Image Set", [this] { FileRefreshImageSetClick(); });
+  file.AddSeparator();
   FileApplyChanges = &file.AddItem("Apply Changes", [this] { FileApplyChangesClick(); });
   file.AddSeparator();
   FileExit = &file.AddItem("E&xit", [this] { FileExitClick(); });
@@ -137,6 +141,8 @@ void TMain::BuildMenus() {
   help.AddSeparator();
   HelpAbout = &help.AddItem("&About...", [this] { HelpAboutClick(); });
   FileApplyChanges->SetEnabled(false);
+  FileDeleteImageSet->SetEnabled(false);
+  FileRefreshImageSet->SetEnabled(false);
 
   Setaswallpaper2 = &PopupMenu.AddItem("&Set as wallpaper", [this] { ImageSetaswallpaperClick(); });
   Viewfullscreen2 = &PopupMenu.AddItem("&View full screen", [this] { ImageViewfullscreenClick(); });

@@ -24,6 +24,7 @@ void TMain::ImageSetListChange() {
 }
 
 void TMain::ShowImageSet(int setIndex) {
+  SetImageSetCommands();
   ImageList.ClearItems();
   for (int i = 0; i < FCatalogue->PictureCount(setIndex); ++i) {
     ImageList.AddItem(FCatalogue->PictureTitle(setIndex, i), FCatalogue->PictureEnabled(setIndex, i));

@@ -33,13 +33,21 @@ struct ImportResult {
   bool cancelled = false;
   std::vector<ImportedPicture> pictures;  // in the set's order
   int passedOver = 0;                     // files that were not readable JPEG photos
+  bool folderMissing = false;             // the folder was not there (or is no folder)
+  bool capped = false;                    // the folder held more than kMostImportedFiles photos:
+                                          // the first of them (by path) were taken
 };
+
+// The most files one import reads.
+inline constexpr int kMostImportedFiles = 100000;
 
 // Lists the folder's JPEG files (".jpg" and ".jpeg", in any case; below it too when asked),
 // reads each one's metadata, gives each a file part below pictureRoot (through request.link, or
 // a file link of its own where the photo's own name cannot serve: a panorama, a ".jpeg", a name
 // that ends in "_"), and returns the set's pictures in order. Unreadable files are passed over
 // and counted. On cancel it stops soon and returns cancelled, having removed what it linked.
+// request.link must be a link that LinkImportedFolder made ("Folders\\<n>"); else it raises an
+// error. File links of photos that have gone since an earlier import of the folder are removed.
 ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
                           const std::atomic<bool>& cancel,
                           const std::function<void(const ImportProgress&)>& progress);

@@ -24,11 +24,16 @@ bool IsUserPictureRoot(const std::string& root);
 // Raises an error with a message for the user when the root cannot be made.
 std::string EnsureUserPictureRoot(const std::string& currentRoot);
 
-// A new directory link "Folders\<n>" below root to folder; returns its name ("Folders\\<n>").
+// A new directory link "Folders\<n>" below root to folder, with the smallest free n; returns its
+// name ("Folders\\<n>"). Raises an error with a message for the user when it cannot be made.
 std::string LinkImportedFolder(const std::string& root, const std::string& folder);
 // The folder a link points to, or empty.
 std::string LinkedFolder(const std::string& root, const std::string& link);
 // Removes the directory link and the file links made for it; never the user's photos.
 void RemoveImportedLinks(const std::string& root, const std::string& link);
+
+// The folder of the file links made for a directory link: "Linked\<n>" for "Folders\<n>"; empty
+// for a text that is no such link.
+std::string FileLinksFolder(const std::string& link);
 
 }  // namespace lumivane

@@ -8,7 +8,10 @@
 ; without arguments for the signed-in user, and then it starts the configuration program.
 ;
 ; In the account's settings store it writes what is missing and keeps what the user has:
-; - "Root": always this installation's pictures;
+; - "Root": this installation's pictures, unless it names the account's own picture root
+;   ($LOCALAPPDATA\Morvanta\Lumivane\Pictures\, made by the configuration program when the user
+;   makes a set from a folder of photos), while that folder is there: it reaches the installed
+;   sets through links and holds the imported ones, which an upgrade keeps;
 ; - the catalogue key and each set's key while they hold no entries (so the user's ticks and
 ;   order stay), "CurrentImageSet" while it is empty;
 ; - "Virgin" 1 while it is missing (a new store: the configuration program's first run follows);
@@ -77,7 +80,11 @@ Section
   ; The system's own registry view: the Active Setup entry lies there for either kind.
   !insertmacro LumivaneSystemView
 
-  WriteRegStr HKCU "${STORE}\General" "Root" "$EXEDIR\Images\"
+  ReadRegStr $0 HKCU "${STORE}\General" "Root"
+  ${IfNot} $0 == "$LOCALAPPDATA\Morvanta\Lumivane\Pictures\"
+  ${OrIfNot} ${FileExists} "$LOCALAPPDATA\Morvanta\Lumivane\Pictures\*.*"
+    WriteRegStr HKCU "${STORE}\General" "Root" "$EXEDIR\Images\"
+  ${EndIf}
   !insertmacro LumivaneSeedNumber "Virgin" 1
   !insertmacro LumivaneSeedNumber "ImageSpeed" 8
   !insertmacro LumivaneSeedNumber "PanSpeed" 80

@@ -92,6 +92,20 @@ std::unique_ptr<RegistryKey> MemoryRegistry::CreateKey(const std::string& path) 
   return std::make_unique<MemoryKey>(node);
 }
 
+bool MemoryRegistry::DeleteKey(const std::string& path) {
+  if (SplitPath(path).empty()) return false;
+  // A locked key (or one below a locked key) cannot be deleted, as it cannot be opened.
+  const Node* node = root_.get();
+  for (const std::string& part : SplitPath(path)) {
+    auto it = node->children.find(part);
+    if (it == node->children.end()) return true;
+    node = it->second.get();
+    if (node->locked) return false;
+  }
+  DeleteTree(path);
+  return true;
+}
+
 MemoryRegistry::Node* MemoryRegistry::Find(const std::string& path) const {
   Node* node = root_.get();
   for (const std::string& part : SplitPath(path)) {

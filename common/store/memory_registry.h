@@ -19,6 +19,7 @@ class MemoryRegistry : public RegistryBackend {
   ~MemoryRegistry() override;
 
   std::unique_ptr<RegistryKey> CreateKey(const std::string& path) override;
+  bool DeleteKey(const std::string& path) override;
 
   // Test controls.
   bool KeyExists(const std::string& path) const;

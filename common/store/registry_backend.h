@@ -48,6 +48,13 @@ class RegistryBackend {
   // Opens the key at path (backslash-separated, relative to HKEY_CURRENT_USER) with full access,
   // creating it and any missing parents. Nothing when the key cannot be opened or created.
   virtual std::unique_ptr<RegistryKey> CreateKey(const std::string& path) = 0;
+  // Deletes the key at path with its values and every key below it. True when the key is gone
+  // afterwards (a missing key counts as deleted); false when it could not be deleted, and always
+  // for an empty path (which would name HKEY_CURRENT_USER itself).
+  virtual bool DeleteKey(const std::string& path) {
+    (void)path;
+    return false;
+  }
 };
 
 }  // namespace lumivane

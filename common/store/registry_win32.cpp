@@ -70,6 +70,15 @@ std::unique_ptr<RegistryKey> Win32Registry::CreateKey(const std::string& path) {
   return std::make_unique<Win32Key>(key);
 }
 
+bool Win32Registry::DeleteKey(const std::string& path) {
+  if (path.find_first_not_of('\\') == std::string::npos) return false;
+  // The key with everything below it; a key that is missing already counts as deleted.
+  const LONG tree = RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str());
+  if (tree != ERROR_SUCCESS && tree != ERROR_FILE_NOT_FOUND) return false;
+  const LONG key = RegDeleteKeyA(HKEY_CURRENT_USER, path.c_str());
+  return key == ERROR_SUCCESS || key == ERROR_FILE_NOT_FOUND;
+}
+
 RegistryBackend& CurrentUserRegistry() {
   static Win32Registry registry;
   return registry;

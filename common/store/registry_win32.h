@@ -8,6 +8,7 @@ namespace lumivane {
 class Win32Registry : public RegistryBackend {
  public:
   std::unique_ptr<RegistryKey> CreateKey(const std::string& path) override;
+  bool DeleteKey(const std::string& path) override;
 };
 
 // The current user's registry, shared by the whole program.

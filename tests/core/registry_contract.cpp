@@ -159,5 +159,25 @@ TEST_P(RegistryContract, FailedWritesAreSilentForScrWritesAndRaisedOtherwise) {
   EXPECT_FALSE(R().KeyExists(kKey));
 }
 
+TEST_P(RegistryContract, DeleteKeyRemovesTheKeyWithEverythingBelowItAndNothingElse) {
+  const std::string set = "Software\\LumivaneContract\\ImportedSets\\Фото 1";
+  R().SetRaw(set, "Folder", SzValue("C:\\Photos"));
+  R().SetRaw(set + "\\Deeper\\Still", "x", DWordValue(1));
+  R().SetRaw("Software\\LumivaneContract\\ImportedSets\\Other", "Folder", SzValue("D:\\"));
+  R().SetRaw("Software\\LumivaneContract\\ImportedSets", "count", DWordValue(2));
+
+  EXPECT_TRUE(R().Backend().DeleteKey(set));
+  EXPECT_FALSE(R().KeyExists(set));
+  EXPECT_FALSE(R().KeyExists(set + "\\Deeper"));
+  EXPECT_TRUE(R().KeyExists("Software\\LumivaneContract\\ImportedSets\\Other"));
+  EXPECT_TRUE(R().GetRaw("Software\\LumivaneContract\\ImportedSets", "count"));
+  // A key that is not there is deleted already; an empty path names no key and deletes nothing.
+  EXPECT_TRUE(R().Backend().DeleteKey(set));
+  EXPECT_FALSE(R().Backend().DeleteKey(""));
+  EXPECT_FALSE(R().Backend().DeleteKey("\\"));
+  EXPECT_TRUE(R().KeyExists("Software\\LumivaneContract\\ImportedSets\\Other"));
+  R().DeleteTree("Software\\LumivaneContract");
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -720,8 +720,26 @@ TEST_F(Installer, EveryAccountGetsTheSuiteAndKeepsItsOwn) {
   WriteNumber(HKEY_CURRENT_USER, general, L"ImageSpeed", 61);
   WriteNumber(HKEY_CURRENT_USER, general, L"ShowCaptions", 0);
   SetWallpaper(L"C:\\users\\Public\\later.bmp");
+  // The account made a set from its photos: "Root" names its own picture root.
+  PWSTR localAppData = nullptr;
+  ASSERT_TRUE(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData)));
+  const std::wstring maker = std::wstring(localAppData) + L"\\Morvanta";
+  CoTaskMemFree(localAppData);
+  const std::wstring pictureRoot = maker + L"\\Lumivane\\Pictures\\";
+  const bool hadMaker = Exists(maker);
+  SHCreateDirectoryExW(nullptr, pictureRoot.c_str(), nullptr);
+  ASSERT_TRUE(Exists(pictureRoot));
+  WriteText(HKEY_CURRENT_USER, general, L"Root", pictureRoot);
   RegDeleteTreeW(HKEY_CURRENT_USER, kActiveSetupKey.c_str());
   ASSERT_EQ(RunAccountStep(), 0);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"Root").text, pictureRoot);
+  RemoveDirectoryW(pictureRoot.c_str());
+  RemoveDirectoryW((maker + L"\\Lumivane").c_str());
+  if (!hadMaker) RemoveDirectoryW(maker.c_str());
+  // Without that folder, the installation's pictures again.
+  RegDeleteTreeW(HKEY_CURRENT_USER, kActiveSetupKey.c_str());
+  ASSERT_EQ(RunAccountStep(), 0);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"Root").text, kInstallFolder + L"\\Images\\");
   EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"1").text, second);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, set, L"2").text, first);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, general, L"CurrentImageSet").text, L"Blossoms and Small Wonders");

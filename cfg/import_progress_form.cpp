@@ -1,0 +1,108 @@
+#include "cfg/import_progress_form.h"
+
+#include <thread>
+
+#include "cfg/utf8_text_win32.h"
+#include "ui/placement.h"
+
+namespace lumivane {
+
+namespace {
+
+constexpr UINT kProgressMessage = WM_APP + 1;  // the worker has read more
+constexpr UINT kFinishedMessage = WM_APP + 2;  // the worker has ended
+
+}  // namespace
+
+TImportProgressDlg::TImportProgressDlg(HWND owner, const std::string& folder) {
+  Color = GetSysColor(COLOR_BTNFACE);
+  DialogKeys = true;
+  SetControlFont(DialogFont());
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
+  RECT frame{0, 0, Scaled(356), Scaled(118)};
+  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+  WindowArgs args;
+  args.className = "TImportProgressDlg";
+  args.caption = "Reading Photos";
+  args.style = style;
+  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+  args.parent = owner;
+  args.width = frame.right - frame.left;
+  args.height = frame.bottom - frame.top;
+  const POINT at = CentredOnWorkArea(args.width, args.height);
+  args.left = at.x;
+  args.top = at.y;
+  CreateForm(args);
+  const HWND form = Handle();
+  Reading.NoPrefix = true;
+  Reading.Create({.parent = form, .left = 10, .top = 10, .width = 336, .height = 26});
+  SetWindowTextUtf8(Reading.Handle(), "Reading the photos of " + folder);
+  Bar.Create({.parent = form, .left = 10, .top = 40, .width = 336, .height = 18});
+  Count.Create({.parent = form, .left = 10, .top = 64, .width = 336, .height = 13, .text = "Looking for photos..."});
+  CancelBtn.Create({.parent = form, .left = 271, .top = 86, .width = 75, .height = 25, .text = "Cancel"});
+  CancelBtn.OnClicked = [this] { CancelBtnClick(); };
+  OnCancelKey = [this] { CancelBtn.Click(); };
+  // The window ends with the job, never before it.
+  OnClose = [this](bool& canClose) {
+    canClose = false;
+    CancelBtnClick();
+  };
+}
+
+void TImportProgressDlg::CancelBtnClick() {
+  cancel_ = true;
+  CancelBtn.SetEnabled(false);
+  Count.SetText("Cancelling...");
+}
+
+void TImportProgressDlg::ShowProgress() {
+  progressPosted_ = false;
+  const int done = done_;
+  const int total = total_;
+  Bar.SetProgress(done, total);
+  if (!cancel_) Count.SetText(std::to_string(done) + " of " + std::to_string(total) + " files read");
+}
+
+LRESULT TImportProgressDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kProgressMessage) {
+    ShowProgress();
+    return 0;
+  }
+  if (message == kFinishedMessage) {
+    ShowProgress();
+    ModalResult = mrOk;
+    return 0;
+  }
+  const LRESULT result = TForm::WndProc(message, wParam, lParam);
+  // Active, the window gives the keyboard to Cancel: Space and Enter press it too.
+  if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && CancelBtn.Enabled()) CancelBtn.SetFocus();
+  return result;
+}
+
+ImportResult TImportProgressDlg::Run(ImportJob job) {
+  const HWND window = Handle();
+  std::thread worker([this, window, job = std::move(job)] {
+    try {
+      result_ = job(cancel_, [this, window](const ImportProgress& p) {
+        done_ = p.done;
+        total_ = p.total;
+        // One message waits at a time, however fast the files come.
+        if (!progressPosted_.exchange(true)) PostMessageA(window, kProgressMessage, 0, 0);
+      });
+    } catch (...) {
+      error_ = std::current_exception();
+    }
+    finished_ = true;
+    PostMessageA(window, kFinishedMessage, 0, 0);
+  });
+  // The loop ends with the finished message; should it end otherwise (the program ending), the
+  // job is told to stop and waited for all the same.
+  ShowModal();
+  if (!finished_) cancel_ = true;
+  worker.join();
+  if (error_) std::rethrow_exception(error_);
+  if (cancel_) result_.cancelled = true;
+  return std::move(result_);
+}
+
+}  // namespace lumivane

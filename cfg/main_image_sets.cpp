@@ -1,0 +1,176 @@
+// The main window's image sets made from folders of the user's photos: a new set from a folder,
+// deleting such a set, and reading its folder again. The folder is read on a worker thread while
+// a progress window shows; the catalogue changes in memory only, and "Apply Changes" stores it.
+#include "cfg/main_form.h"
+
+#include <algorithm>
+
+#include "base/text_case.h"
+#include "cfg/import_progress_form.h"
+#include "cfg/new_image_set_form.h"
+#include "cfg/utf8_text_win32.h"
+#include "import/picture_root.h"
+
+namespace lumivane {
+
+namespace {
+
+PicList PicturesOf(const std::vector<RefreshedPicture>& pictures) {
+  PicList pics;
+  for (const RefreshedPicture& p : pictures) {
+    pics.push_back(std::make_unique<Pic>(Pic{p.picture.title, p.picture.credits, p.picture.filePart, p.enabled}));
+  }
+  return pics;
+}
+
+bool FolderExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(WideText(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// What the status bar tells after a reading.
+std::string ReadingSummary(const ImportResult& result) {
+  std::string text = std::to_string(result.pictures.size()) + " photos";
+  if (result.passedOver > 0) text += ", " + std::to_string(result.passedOver) + " files passed over";
+  return text;
+}
+
+}  // namespace
+
+void TMain::SetImageSetCommands() {
+  const int s = ImageSetList.ItemIndex();
+  const bool imported = s >= 0 && s < static_cast<int>(FCatalogue->Sets.size()) && FCatalogue->ImportedRecord(s) != nullptr;
+  FileDeleteImageSet->SetEnabled(imported);
+  FileRefreshImageSet->SetEnabled(imported);
+}
+
+std::string TMain::PictureRootForImport() {
+  // The installed sets stay reachable through the new root's links: switching it in memory now
+  // keeps every picture on show, and "Apply Changes" stores it.
+  FSettings->Values.Root = EnsureUserPictureRoot(FSettings->Values.Root);
+  return FSettings->Values.Root;
+}
+
+ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root) {
+  TImportProgressDlg progress(Handle(), request.folder);
+  return progress.Run([this, request, root](const std::atomic<bool>& cancel,
+                                            const std::function<void(const ImportProgress&)>& report) {
+    return ReadPhotos(request, root, cancel, report);
+  });
+}
+
+void TMain::ChooseSetShown(int setIndex) {
+  ImageSetList.ClearItems();
+  FillSetBox();
+  ImageSetList.SetItemIndex(setIndex);
+  FSettings->Values.CurrentImageSet = FCatalogue->SetName(setIndex);
+  ShowImageSet(setIndex);
+  // A set made from a folder has no credits picture: its first picture comes at once.
+  if (FCatalogue->SetCreditsPicture(setIndex).empty()) TimerTimer();
+}
+
+void TMain::FileNewImageSetClick() {
+  std::vector<std::string> names;
+  for (int i = 0; i < static_cast<int>(FCatalogue->Sets.size()); ++i) names.push_back(FCatalogue->SetName(i));
+  NewImageSetChoice choice;
+  {
+    TNewImageSetDlg dialog(Handle(), names);
+    if (dialog.ShowModal() != mrOk) return;
+    choice = dialog.Choice();
+  }
+  const std::string root = PictureRootForImport();
+  ImportedSetRecord record{choice.folder, choice.includeSubFolders, choice.credits, ""};
+  record.link = LinkImportedFolder(root, choice.folder);
+  ImportResult result;
+  try {
+    result = ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
+  } catch (...) {
+    RemoveImportedLinks(root, record.link);
+    throw;
+  }
+  if (result.cancelled || result.pictures.empty()) {
+    RemoveImportedLinks(root, record.link);
+    if (!result.cancelled) {
+      const std::string text = "\"" + choice.folder + "\" holds no photos that Lumivane can show (JPEG files, .jpg or .jpeg)." +
+                               (result.passedOver > 0 ? "\n\n" + std::to_string(result.passedOver) + " files could not be read." : "");
+      MessageBoxUtf8(Handle(), text, "New Image Set from Folder", MB_OK | MB_ICONINFORMATION);
+    }
+    return;
+  }
+  auto set = std::make_unique<ImageSet>();
+  set->Name = choice.name;
+  set->Imported = record;
+  std::vector<RefreshedPicture> pictures;
+  for (const ImportedPicture& p : result.pictures) pictures.push_back({p, true});
+  set->Pics = PicturesOf(pictures);
+  const int index = FCatalogue->AddSet(std::move(set));
+  ChooseSetShown(index);
+  SetModified(true);
+  StatusBar.SetPanelText(1, ReadingSummary(result));
+}
+
+void TMain::FileDeleteImageSetClick() {
+  const int s = ImageSetList.ItemIndex();
+  if (s < 0 || FCatalogue->ImportedRecord(s) == nullptr) return;
+  const std::string name = FCatalogue->SetName(s);
+  const std::string question = "Delete the image set \"" + name + "\"?\n\nThe photos stay in their folder.";
+  if (MessageBoxUtf8(Handle(), question, "Delete Image Set", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+    return;
+  }
+  const bool wasCurrent = SameTextIgnoringCase(name, FSettings->Values.CurrentImageSet);
+  FCatalogue->DeleteSet(s);
+  SetModified(true);
+  const int count = static_cast<int>(FCatalogue->Sets.size());
+  if (count == 0) {
+    ImageSetList.ClearItems();
+    ImageList.ClearItems();
+    FSettings->Values.CurrentImageSet.clear();
+    Timer.SetEnabled(false);
+    InfoBtn->SetEnabled(false);
+    WebLink.SetVisible(false);
+    ShowNoPicture();
+    SetImageSetCommands();
+    return;
+  }
+  // The set that takes the deleted one's place (the one before it when it was the last), unless
+  // the current set is another that is still there.
+  int next = std::min(s, count - 1);
+  if (!wasCurrent) {
+    for (int i = 0; i < count; ++i) {
+      if (SameTextIgnoringCase(FCatalogue->SetName(i), FSettings->Values.CurrentImageSet)) next = i;
+    }
+  }
+  ChooseSetShown(next);
+}
+
+void TMain::FileRefreshImageSetClick() {
+  const int s = ImageSetList.ItemIndex();
+  if (s < 0 || FCatalogue->ImportedRecord(s) == nullptr) return;
+  const ImportedSetRecord record = *FCatalogue->ImportedRecord(s);
+  if (!FolderExists(record.folder)) {
+    // The set stays as it is: the folder may be on a drive that is not there now.
+    const std::string text = "The folder \"" + record.folder + "\" cannot be found. The image set stays as it is.";
+    MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const std::string root = PictureRootForImport();
+  const ImportResult result =
+      ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
+  if (result.cancelled) return;
+  std::vector<KeptPicture> kept;
+  for (int i = 0; i < FCatalogue->PictureCount(s); ++i) {
+    kept.push_back({FCatalogue->PictureFile(s, i), FCatalogue->PictureEnabled(s, i)});
+  }
+  FCatalogue->ReplacePictures(s, PicturesOf(MergeRefresh(kept, result.pictures)));
+  ChooseSetShown(s);
+  SetModified(true);
+  StatusBar.SetPanelText(1, ReadingSummary(result));
+}
+
+void TMain::DropUnsavedLinks() {
+  for (const ImportedSetRecord& record : FCatalogue->AddedRecords()) {
+    RemoveImportedLinks(FSettings->Values.Root, record.link);
+  }
+}
+
+}  // namespace lumivane

@@ -1,0 +1,27 @@
+// Links below the picture root, which reach the user's photos without copying them: directory
+// links (junctions; under Wine before 9, which cannot make junctions, symbolic links made by the
+// system it runs on) and file links (hard links; a copy where the drive cannot hold one).
+// Paths are UTF-8.
+#pragma once
+
+#include <string>
+
+namespace lumivane {
+
+// Makes link, which must not exist yet, a directory link to the folder target. False when it
+// cannot; nothing is left at link then.
+bool MakeFolderLink(const std::string& link, const std::string& target);
+// Whether path is a directory link (rather than a folder of its own).
+bool IsFolderLink(const std::string& path);
+// The folder a directory link points to, or empty when that cannot be told.
+std::string FolderLinkTarget(const std::string& link);
+// Removes the directory link alone: the folder it points to keeps everything in it. False when
+// path is no directory link or it could not be removed.
+bool RemoveFolderLink(const std::string& link);
+
+enum class FileLinkResult { Failed, Linked, Copied, Kept };
+// Makes the file link a hard link to the file target, else a copy of it. A link that already is
+// the same file is kept (Kept); another file in its place is replaced.
+FileLinkResult MakeFileLink(const std::string& link, const std::string& target);
+
+}  // namespace lumivane

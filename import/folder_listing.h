@@ -1,0 +1,28 @@
+// The JPEG files of a folder (".jpg" and ".jpeg", in any case), and of the folders below it when
+// asked. Folders that are directory links are not entered, so that no link can make the listing
+// go round in a circle or leave the folder.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumivane {
+
+struct FolderListing {
+  bool folderFound = false;
+  bool capped = false;                  // more files than maxFiles: the listing stopped there
+  std::vector<std::string> files;       // paths below the folder, "\"-separated, sorted
+};
+
+// found is told the number of files found so far, now and then; cancel stops the listing early.
+FolderListing ListJpegFiles(const std::string& folder, bool includeSubFolders, std::size_t maxFiles,
+                            const std::atomic<bool>& cancel,
+                            const std::function<void(std::size_t found)>& found);
+
+// Whether a file name ends in ".jpg" or ".jpeg", in any case.
+bool IsJpegName(const std::string& name);
+
+}  // namespace lumivane

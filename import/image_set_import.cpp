@@ -1,0 +1,210 @@
+#include "import/image_set_import.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "base/exceptions.h"
+#include "base/text_case.h"
+#include "import/folder_link.h"
+#include "import/folder_listing.h"
+#include "import/photo_files.h"
+#include "import/photo_metadata.h"
+#include "import/photo_rules.h"
+#include "import/picture_root.h"
+
+namespace lumivane {
+
+namespace {
+
+// Titles and credits are cut to this many bytes.
+constexpr std::size_t kMostTextBytes = 255;
+// The longest path (in UTF-16 units, with its final zero) that every program of the suite opens.
+constexpr std::size_t kLongestPath = 260;
+
+// Tells progress when the share done moves by a percent, or after a while, and at the end.
+class ProgressThrottle {
+ public:
+  explicit ProgressThrottle(const std::function<void(const ImportProgress&)>& progress) : progress_(progress) {}
+
+  void Tell(int done, int total, bool always = false) {
+    if (!progress_) return;
+    const auto now = std::chrono::steady_clock::now();
+    const int percent = total > 0 ? static_cast<int>(static_cast<long long>(done) * 100 / total) : 0;
+    if (!always && percent == lastPercent_ && now - last_ < std::chrono::milliseconds(50)) return;
+    lastPercent_ = percent;
+    last_ = now;
+    progress_(ImportProgress{done, total});
+  }
+
+ private:
+  const std::function<void(const ImportProgress&)>& progress_;
+  int lastPercent_ = -1;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+std::size_t Utf16Length(const std::string& utf8) {
+  std::size_t units = 0;
+  for (unsigned char c : utf8) {
+    if ((c & 0xC0) != 0x80) ++units;  // each character's first byte
+    if ((c & 0xF8) == 0xF0) ++units;  // beyond the basic plane: two units
+  }
+  return units;
+}
+
+std::string FileName(const std::string& relativePath) {
+  const std::size_t slash = relativePath.rfind('\\');
+  return slash == std::string::npos ? relativePath : relativePath.substr(slash + 1);
+}
+
+bool EndsWith(const std::string& text, char c) { return !text.empty() && text.back() == c; }
+
+// The file part of a photo: its own path below the folder's link when its name can serve, or a
+// file link's below the link's folder of file links. A file link's name is the photo's whole
+// name (extension included), with "_" after it for a panorama: distinct for distinct photos,
+// and the same at every import of the folder.
+struct Placement {
+  std::string filePart;
+  bool needsFileLink = false;
+};
+Placement PlacePhoto(const std::string& link, const std::string& relativePath, bool panorama) {
+  const std::size_t dot = relativePath.rfind('.');
+  const std::string stem = relativePath.substr(0, dot);
+  const bool jpg = SameTextIgnoringCase(relativePath.substr(dot), ".jpg");
+  if (jpg && EndsWith(stem, '_') == panorama) return {link + "\\" + stem, false};
+  return {FileLinksFolder(link) + "\\" + relativePath + (panorama ? "_" : ""), true};
+}
+
+std::string ParentOf(const std::string& path) {
+  const std::size_t slash = path.rfind('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The file links that one run made, taken away again when it is cancelled.
+class MadeLinks {
+ public:
+  explicit MadeLinks(std::string top) : top_(std::move(top)) {}
+  void Add(const std::string& path) { files_.push_back(path); }
+  void RemoveAll() {
+    std::set<std::string> folders;
+    for (const std::string& file : files_) {
+      RemoveFile(file);
+      for (std::string folder = ParentOf(file); folder.size() >= top_.size(); folder = ParentOf(folder)) {
+        folders.insert(folder);
+      }
+    }
+    // The deepest first: a folder that still holds something stays.
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveEmptyFolder(*it);
+    files_.clear();
+  }
+
+ private:
+  std::string top_;
+  std::vector<std::string> files_;
+};
+
+}  // namespace
+
+ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
+                          const std::atomic<bool>& cancel,
+                          const std::function<void(const ImportProgress&)>& progress) {
+  if (FileLinksFolder(request.link).empty()) {
+    throw Exception("The folder " + request.folder + " has no link below the picture root.");
+  }
+  ImportResult result;
+  ProgressThrottle throttle(progress);
+  std::string folder = request.folder;
+  while (folder.size() > 3 && (EndsWith(folder, '\\') || EndsWith(folder, '/'))) folder.pop_back();
+  std::string root = pictureRoot;
+  if (!root.empty() && !EndsWith(root, '\\')) root += '\\';
+
+  const FolderListing listing =
+      ListJpegFiles(folder, request.includeSubFolders, kMostImportedFiles, cancel,
+                    [&](std::size_t found) { throttle.Tell(0, static_cast<int>(found)); });
+  result.folderMissing = !listing.folderFound;
+  result.capped = listing.capped;
+  if (cancel.load()) {
+    result.cancelled = true;
+    return result;
+  }
+
+  // Each photo is read, and linked where its own name cannot serve, in the listing's order; the
+  // set's order follows.
+  const int total = static_cast<int>(listing.files.size());
+  const std::string separator = EndsWith(folder, '\\') ? "" : "\\";
+  const std::string fileLinks = root + FileLinksFolder(request.link);
+  MadeLinks made(fileLinks);
+  std::set<std::string, CaseInsensitiveLess> linked;
+  std::vector<FoundPhoto> photos;
+  std::map<std::string, std::string> fileParts;  // by relative path
+  for (int i = 0; i < total; ++i) {
+    if (cancel.load()) {
+      made.RemoveAll();
+      result.cancelled = true;
+      return result;
+    }
+    throttle.Tell(i, total);
+    const std::string& relativePath = listing.files[static_cast<std::size_t>(i)];
+    std::optional<PhotoMetadata> meta;
+    // A file that vanished since the listing, or cannot be read, is passed over.
+    if (std::FILE* file = OpenPhotoFile(folder + separator + relativePath)) {
+      FileJpegBytes bytes(file);
+      meta = ReadPhotoMetadata(bytes);
+      std::fclose(file);
+    }
+    if (!meta) {
+      ++result.passedOver;
+      continue;
+    }
+    const Placement place = PlacePhoto(request.link, relativePath, IsPanoramaPhoto(*meta));
+    const std::string path = root + place.filePart + ".jpg";
+    // A path that the programs cannot open is of no use.
+    if (Utf16Length(path) >= kLongestPath) {
+      ++result.passedOver;
+      continue;
+    }
+    if (place.needsFileLink) {
+      const FileLinkResult link = MakeFolderTree(ParentOf(path))
+                                      ? MakeFileLink(path, folder + separator + relativePath)
+                                      : FileLinkResult::Failed;
+      if (link == FileLinkResult::Failed) {
+        ++result.passedOver;
+        continue;
+      }
+      if (link != FileLinkResult::Kept) made.Add(path);
+      linked.insert(path);
+    }
+    fileParts[relativePath] = place.filePart;
+    photos.push_back(FoundPhoto{relativePath, *meta});
+  }
+  throttle.Tell(total, total, true);
+  if (cancel.load()) {
+    made.RemoveAll();
+    result.cancelled = true;
+    return result;
+  }
+  SortPhotos(photos);
+  for (const FoundPhoto& photo : photos) {
+    ImportedPicture picture;
+    picture.title = CatalogueText(PhotoTitle(photo.meta, FileName(photo.relativePath)), kMostTextBytes);
+    picture.credits = CatalogueText(PhotoCredits(photo.meta, request.credits), kMostTextBytes);
+    picture.filePart = fileParts[photo.relativePath];
+    result.pictures.push_back(std::move(picture));
+  }
+
+  // File links of photos that are gone (or no longer need one) are dropped: a hard link would
+  // keep a deleted photo on the disk.
+  if (FolderExists(fileLinks)) {
+    const std::atomic<bool> never{false};
+    const FolderListing old = ListJpegFiles(fileLinks, true, static_cast<std::size_t>(kMostImportedFiles) * 2,
+                                            never, nullptr);
+    for (const std::string& file : old.files) {
+      if (linked.count(fileLinks + "\\" + file) == 0) RemoveFile(fileLinks + "\\" + file);
+    }
+  }
+  return result;
+}
+
+}  // namespace lumivane

@@ -1,0 +1,57 @@
+// Reading an imported set's folder again: what the user kept, what is new, what has gone.
+#include <gtest/gtest.h>
+
+#include "import/image_set_import.h"
+#include "import/picture_root.h"
+
+namespace lumivane {
+namespace {
+
+struct RefreshCase {
+  const char* what;
+  std::vector<KeptPicture> current;
+  std::vector<std::string> found;   // file parts, in the import's order
+  std::string expected;             // file parts with their ticks, "a1 b0"
+};
+
+std::string Describe(const std::vector<RefreshedPicture>& merged) {
+  std::string text;
+  for (const RefreshedPicture& p : merged) {
+    if (!text.empty()) text += ' ';
+    text += p.picture.filePart + (p.enabled ? "1" : "0");
+  }
+  return text;
+}
+
+TEST(MergeRefresh, KeepsTheUsersOrderAndTicksDropsWhatVanishedAndAddsWhatIsNewTicked) {
+  const RefreshCase cases[] = {
+      {"nothing changed", {{"a", true}, {"b", false}}, {"a", "b"}, "a1 b0"},
+      {"the user's order stays", {{"c", true}, {"a", false}, {"b", true}}, {"a", "b", "c"}, "c1 a0 b1"},
+      {"vanished ones go", {{"c", true}, {"a", false}, {"b", true}}, {"b"}, "b1"},
+      {"new ones follow in the import's order, ticked", {{"b", false}}, {"z", "b", "a"}, "b0 z1 a1"},
+      {"file parts compare as file names do", {{"Folders\\1\\IMG", false}}, {"folders\\1\\img"}, "folders\\1\\img0"},
+      {"a picture listed twice is kept once", {{"a", false}, {"a", true}}, {"a"}, "a0"},
+      {"an empty set takes everything", {}, {"a", "b"}, "a1 b1"},
+      {"an empty folder leaves nothing", {{"a", true}}, {}, ""},
+  };
+  for (const RefreshCase& c : cases) {
+    std::vector<ImportedPicture> found;
+    for (const std::string& filePart : c.found) found.push_back({"T " + filePart, "C", filePart});
+    const std::vector<RefreshedPicture> merged = MergeRefresh(c.current, found);
+    EXPECT_EQ(Describe(merged), c.expected) << c.what;
+    // The titles and credits are the ones read now.
+    for (const RefreshedPicture& p : merged) EXPECT_EQ(p.picture.title, "T " + p.picture.filePart) << c.what;
+  }
+}
+
+TEST(PictureRoot, FileLinksLieBesideTheirFolderLinkUnderTheSameNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Folders\\1", "Linked\\1"}, {"folders\\27", "Linked\\27"}, {"Folders\\", ""},   {"Folders\\01", ""},
+      {"Folders\\1\\..", ""},      {"Linked\\1", ""},             {"weather", ""},     {"", ""},
+      {"Folders\\-1", ""},         {"Folders\\1234567890", ""},
+  };
+  for (const auto& [link, files] : cases) EXPECT_EQ(FileLinksFolder(link), files) << link;
+}
+
+}  // namespace
+}  // namespace lumivane

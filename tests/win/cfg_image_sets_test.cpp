@@ -1,0 +1,406 @@
+// The configuration program's image sets made from folders, in this process on a fresh
+// HKEY_CURRENT_USER: the File menu's commands, the dialog "New Image Set from Folder" and the
+// progress window driven with the messages a user's input sends, from a second thread while the
+// windows run their modal loops.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <thread>
+
+#include "cfg/import_progress_form.h"
+#include "cfg/main_form.h"
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "import/imported_sets.h"
+#include "import/picture_root.h"
+#include "store/registry_win32.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "store/system_settings_win32.h"
+#include "ui/application.h"
+#include "win/current_user_override.h"
+#include "win/dialog_answer.h"
+#include "win/message_wait.h"
+
+namespace lumivane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits on a thread of its own for a visible window of this process with that class, then does
+// with it what a user would (from that thread: sending to the window, as input does).
+class WindowDriver {
+ public:
+  WindowDriver(const char* className, std::function<void(HWND)> drive)
+      : className_(className), drive_(std::move(drive)) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~WindowDriver() {
+    stop_ = true;
+    thread_.join();
+  }
+  bool Driven() const { return driven_; }
+
+ private:
+  void Run() {
+    for (int i = 0; i < 1000 && !stop_; ++i) {
+      HWND window = FindWindowA(className_, nullptr);
+      if (window != nullptr && IsWindowVisible(window)) {
+        drive_(window);
+        driven_ = true;
+        return;
+      }
+      Sleep(20);
+    }
+  }
+  const char* className_;
+  std::function<void(HWND)> drive_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> driven_{false};
+  std::thread thread_;
+};
+
+// The n-th child of a class (0: the first).
+HWND Child(HWND parent, const char* className, int n = 0) {
+  HWND child = nullptr;
+  for (int i = 0; i <= n; ++i) child = FindWindowExA(parent, child, className, nullptr);
+  return child;
+}
+
+std::string TextOf(HWND window) {
+  char text[512] = {};
+  SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// What the dialog's fields got and showed.
+struct DialogSeen {
+  std::string defaultName;
+};
+
+// Fills the dialog as typing does (each text raises its change notice), then presses a button.
+std::function<void(HWND)> FillNewSetDialog(const std::string& folder, bool subFolders, const std::string& name,
+                                           const std::string& credits, const char* button, DialogSeen* seen) {
+  return [=](HWND dialog) {
+    SendMessageA(Child(dialog, "Edit", 0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+    if (seen != nullptr) seen->defaultName = TextOf(Child(dialog, "Edit", 1));
+    if (!name.empty()) SendMessageA(Child(dialog, "Edit", 1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SendMessageA(Child(dialog, "Edit", 2), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(credits.c_str()));
+    if (subFolders) SendMessageA(FindWindowExA(dialog, nullptr, "Button", "&Include sub-folders"), BM_CLICK, 0, 0);
+    PostMessageA(FindWindowExA(dialog, nullptr, "Button", button), BM_CLICK, 0, 0);
+  };
+}
+
+// The folder links below the user's picture root.
+std::set<std::string> FolderLinks() {
+  std::set<std::string> links;
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((UserPictureRoot() + "Folders\\*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return links;
+  do {
+    const std::string name = found.cFileName;
+    if (name != "." && name != "..") links.insert("Folders\\" + name);
+  } while (FindNextFileA(find, &found));
+  FindClose(find);
+  return links;
+}
+
+class ImageSetsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { Application.Initialize(); }
+
+  void SetUp() override {
+    PutText(registry(), store::kGeneralKey, "Root", FixtureRoot());
+    PutText(registry(), store::kGeneralKey, "CurrentImageSet", "Colours");
+    PutNumber(registry(), store::kGeneralKey, "Virgin", 0);
+    PutEntries(registry(), store::kImageSetsKey, {"Colours=blue", "All Image Sets="});
+    PutEntries(registry(), store::ImageSetKey("Colours"), {"Red=red1", "Blue=blue1"});
+    PutEntries(registry(), store::ImageSetKey("All Image Sets"), {"Red=red1"});
+    // The user's folder of photos: "Trip" with three, one of them below a sub-folder.
+    trip_ = fs::path(photos_.Path()) / "Trip";
+    fs::create_directories(trip_ / "day two");
+    fs::copy_file(Fixture("red.jpg"), trip_ / "b_red-sun.jpg");
+    fs::copy_file(Fixture("blue.jpg"), trip_ / "a blue sea.JPG");
+    fs::copy_file(Fixture("green_wide.jpg"), trip_ / "day two" / "green.jpg");
+    linksBefore_ = FolderLinks();
+  }
+  // The links that the test's sets made go with the test's folder of photos.
+  void TearDown() override {
+    for (const std::string& link : FolderLinks()) {
+      if (linksBefore_.count(link) == 0) RemoveImportedLinks(UserPictureRoot(), link);
+    }
+  }
+
+  static RegistryBackend& registry() { return CurrentUserRegistry(); }
+
+  std::unique_ptr<TMain> Make() {
+    auto main = std::make_unique<TMain>(registry(), CurrentSystemSettings());
+    ShowWindow(main->Handle(), SW_SHOWNOACTIVATE);
+    PumpFor(50);
+    return main;
+  }
+  static void Choose(TMain& main, TMenuItem& item) {
+    SendMessageA(main.Handle(), WM_COMMAND, MAKEWPARAM(item.Command(), 0), 0);
+  }
+  static std::vector<std::string> Items(TMain& main) {
+    std::vector<std::string> items;
+    for (int i = 0; i < main.ImageList.Count(); ++i) {
+      items.push_back(main.ImageList.Item(i) + (main.ImageList.Checked(i) ? "+" : "-"));
+    }
+    return items;
+  }
+  static std::string ChosenSet(TMain& main) { return main.ImageSetList.Item(main.ImageSetList.ItemIndex()); }
+  // The new set made through the dialog, as a user fills it.
+  static void NewSet(TMain& main, const std::string& folder, bool subFolders = true, const std::string& name = "",
+                     DialogSeen* seen = nullptr) {
+    WindowDriver driver("TNewImageSetDlg", FillNewSetDialog(folder, subFolders, name, "Ann", "OK", seen));
+    Choose(main, *main.FileNewImageSet);
+    EXPECT_TRUE(driver.Driven());
+  }
+
+  CurrentUserOverride override_;
+  ScratchFolder photos_;
+  fs::path trip_;
+  std::set<std::string> linksBefore_;
+};
+
+TEST_F(ImageSetsTest, ANewSetFromAFolderIsChosenShownAndStoredAtApply) {
+  auto main = Make();
+  // An installed set cannot be deleted or read again.
+  EXPECT_TRUE(main->FileNewImageSet->Enabled());
+  EXPECT_FALSE(main->FileDeleteImageSet->Enabled());
+  EXPECT_FALSE(main->FileRefreshImageSet->Enabled());
+
+  DialogSeen seen;
+  NewSet(*main, trip_.string(), true, "", &seen);
+  EXPECT_EQ(seen.defaultName, "Trip");
+  EXPECT_EQ(ChosenSet(*main), "Trip");
+  EXPECT_EQ(main->ImageSetList.Count(), 3);
+  EXPECT_EQ(Items(*main), (std::vector<std::string>{"a blue sea+", "b red sun+", "green+"}))
+      << "titles from the file names, in their order";
+  // Its first picture on show at once, no timer, the window modified.
+  EXPECT_EQ(main->ImageList.ItemIndex(), 0);
+  EXPECT_EQ(main->Title.Text(), "a blue sea");
+  EXPECT_EQ(main->Credits.Text(), "Ann");
+  EXPECT_FALSE(main->Timer.Enabled());
+  EXPECT_TRUE(main->FModified);
+  EXPECT_TRUE(main->FileDeleteImageSet->Enabled());
+  EXPECT_TRUE(main->FileRefreshImageSet->Enabled());
+  EXPECT_EQ(main->FSettings->Values.CurrentImageSet, "Trip");
+  // Nothing stored before Apply.
+  EXPECT_EQ(StoredEntries(registry(), store::kImageSetsKey).size(), 2u);
+
+  main->ApplyChanges();
+  EXPECT_EQ(StoredEntries(registry(), store::kImageSetsKey),
+            (std::vector<std::string>{"Colours=blue", "All Image Sets=", "Trip="}));
+  const std::vector<std::string> entries = StoredEntries(registry(), store::ImageSetKey("Trip"));
+  ASSERT_EQ(entries.size(), 3u);
+  const auto record = ReadImportedSet(registry(), "Trip");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->folder, trip_.string());
+  EXPECT_TRUE(record->includeSubFolders);
+  EXPECT_EQ(record->credits, "Ann");
+  EXPECT_EQ(entries[0], "a blue sea*Ann=" + record->link + "\\a blue sea1");
+  TScrRegistry general(registry(), store::kGeneralKey);
+  EXPECT_EQ(general.ScrReadString("CurrentImageSet", ""), "Trip");
+  EXPECT_EQ(general.ScrReadString("Root", ""), main->FSettings->Values.Root);
+
+  // A second set from the same folder gets a name of its own; a name typed is taken.
+  NewSet(*main, trip_.string() + "\\", false, "", &seen);
+  EXPECT_EQ(seen.defaultName, "Trip (2)");
+  EXPECT_EQ(Items(*main), (std::vector<std::string>{"a blue sea+", "b red sun+"}));
+  NewSet(*main, trip_.string(), false, "Holiday");
+  EXPECT_EQ(ChosenSet(*main), "Holiday");
+}
+
+// The close question covers a new set: OK stores it; Cancel drops it, and the links made for it.
+TEST_F(ImageSetsTest, TheCloseQuestionCoversANewSet) {
+  for (const int answer : {IDCANCEL, IDOK}) {
+    auto main = Make();
+    NewSet(*main, trip_.string());
+    ASSERT_EQ(ChosenSet(*main), "Trip");
+    const std::set<std::string> links = FolderLinks();
+    {
+      DialogAnswer box("Confirm", answer);
+      SendMessageA(main->Handle(), WM_CLOSE, 0, 0);
+      EXPECT_TRUE(box.Answered());
+    }
+    EXPECT_EQ(main->Handle(), nullptr);
+    EXPECT_EQ(StoredEntries(registry(), store::kImageSetsKey).size(), answer == IDOK ? 3u : 2u);
+    EXPECT_EQ(ReadImportedSet(registry(), "Trip").has_value(), answer == IDOK);
+    if (answer == IDCANCEL) EXPECT_EQ(FolderLinks().size() + (links.empty() ? 0 : 1), links.size());
+  }
+}
+
+TEST_F(ImageSetsTest, CancelOrAFolderThatIsNotThereAddsNothing) {
+  auto main = Make();
+  {
+    WindowDriver driver("TNewImageSetDlg", FillNewSetDialog(trip_.string(), false, "", "", "Cancel", nullptr));
+    Choose(*main, *main->FileNewImageSet);
+    EXPECT_TRUE(driver.Driven());
+  }
+  {
+    // A folder that is not there: the dialog says so and stays; then Cancel.
+    DialogAnswer box("New Image Set from Folder", IDOK);
+    WindowDriver driver("TNewImageSetDlg", [&](HWND dialog) {
+      FillNewSetDialog((trip_ / "nowhere").string(), false, "", "", "OK", nullptr)(dialog);
+      for (int i = 0; i < 500 && !box.Answered(); ++i) Sleep(20);
+      PostMessageA(FindWindowExA(dialog, nullptr, "Button", "Cancel"), BM_CLICK, 0, 0);
+    });
+    Choose(*main, *main->FileNewImageSet);
+    EXPECT_TRUE(box.Answered());
+    EXPECT_NE(box.Text().find("cannot be found"), std::string::npos) << box.Text();
+  }
+  EXPECT_EQ(main->ImageSetList.Count(), 2);
+  EXPECT_EQ(main->FCatalogue->Sets.size(), 2u);
+  EXPECT_FALSE(main->FModified);
+}
+
+// "Browse..." opens the system's folder picker; cancelled, it leaves the folder as it was.
+TEST_F(ImageSetsTest, BrowseOpensTheSystemsFolderPicker) {
+  auto main = Make();
+  DialogAnswer picker("Choose the folder of your photos", IDCANCEL);
+  std::string after;
+  WindowDriver driver("TNewImageSetDlg", [&](HWND dialog) {
+    SendMessageA(Child(dialog, "Edit", 0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(trip_.string().c_str()));
+    SendMessageA(FindWindowExA(dialog, nullptr, "Button", "&Browse..."), BM_CLICK, 0, 0);
+    after = TextOf(Child(dialog, "Edit", 0));
+    PostMessageA(FindWindowExA(dialog, nullptr, "Button", "Cancel"), BM_CLICK, 0, 0);
+  });
+  Choose(*main, *main->FileNewImageSet);
+  EXPECT_TRUE(driver.Driven());
+  EXPECT_TRUE(picker.Answered());
+  EXPECT_EQ(after, trip_.string());
+  EXPECT_EQ(main->ImageSetList.Count(), 2);
+}
+
+// The reading runs on its own thread: the progress window shows how far it is and stays
+// responsive; Cancel stops it and the catalogue stays as it was.
+TEST_F(ImageSetsTest, CancelWhileReadingLeavesTheCatalogueAsItWas) {
+  auto main = Make();
+  std::atomic<bool> reading{false};
+  std::atomic<bool> stopped{false};
+  main->ReadPhotos = [&](const ImportRequest&, const std::string&, const std::atomic<bool>& cancel,
+                         const std::function<void(const ImportProgress&)>& progress) {
+    ImportResult result;
+    for (int done = 0; !cancel; ++done) {
+      progress({done, 1000});
+      result.pictures.push_back({"t", "", "f"});
+      reading = true;
+      Sleep(5);
+    }
+    stopped = true;
+    result.cancelled = true;
+    return result;
+  };
+  std::string shown;
+  WindowDriver progress("TImportProgressDlg", [&](HWND window) {
+    for (int i = 0; i < 500 && !reading; ++i) Sleep(20);
+    const HWND bar = Child(window, "msctls_progress32");
+    // The window answers while the reading goes on, and its bar moves.
+    for (int i = 0; i < 500 && SendMessageA(bar, PBM_GETPOS, 0, 0) < 3; ++i) Sleep(20);
+    shown = TextOf(Child(window, "Static", 1));
+    PostMessageA(FindWindowExA(window, nullptr, "Button", "Cancel"), BM_CLICK, 0, 0);
+  });
+  NewSet(*main, trip_.string());
+  EXPECT_TRUE(progress.Driven());
+  EXPECT_TRUE(stopped);
+  EXPECT_NE(shown.find(" of 1000 files read"), std::string::npos) << shown;
+  EXPECT_EQ(main->ImageSetList.Count(), 2);
+  EXPECT_EQ(ChosenSet(*main), "Colours");
+  EXPECT_FALSE(main->FModified);
+}
+
+TEST_F(ImageSetsTest, DeleteAsksThenDropsTheSetAndApplyRemovesItsKeys) {
+  {
+    auto main = Make();
+    NewSet(*main, trip_.string());
+    NewSet(*main, trip_.string(), false, "Other");
+    main->ApplyChanges();
+  }
+  PutText(registry(), store::kGeneralKey, "CurrentImageSet", "Trip");
+  auto main = Make();
+  ASSERT_EQ(ChosenSet(*main), "Trip");
+  ASSERT_TRUE(main->FileDeleteImageSet->Enabled());
+  {
+    DialogAnswer no("Delete Image Set", IDNO);
+    Choose(*main, *main->FileDeleteImageSet);
+    EXPECT_TRUE(no.Answered());
+    EXPECT_NE(no.Text().find("Delete the image set \"Trip\"?"), std::string::npos) << no.Text();
+  }
+  EXPECT_EQ(main->ImageSetList.Count(), 4);
+  EXPECT_FALSE(main->FModified);
+  {
+    DialogAnswer yes("Delete Image Set", IDYES);
+    Choose(*main, *main->FileDeleteImageSet);
+    EXPECT_TRUE(yes.Answered());
+  }
+  // The set that took its place is chosen and shown.
+  EXPECT_EQ(main->ImageSetList.Count(), 3);
+  EXPECT_EQ(ChosenSet(*main), "Other");
+  EXPECT_EQ(main->FSettings->Values.CurrentImageSet, "Other");
+  EXPECT_TRUE(main->FModified);
+  EXPECT_TRUE(fs::exists(trip_ / "b_red-sun.jpg"));
+  EXPECT_TRUE(ReadImportedSet(registry(), "Trip").has_value());
+  main->ApplyChanges();
+  EXPECT_EQ(StoredEntries(registry(), store::kImageSetsKey),
+            (std::vector<std::string>{"Colours=blue", "All Image Sets=", "Other="}));
+  EXPECT_FALSE(ReadImportedSet(registry(), "Trip").has_value());
+  EXPECT_TRUE(fs::exists(trip_ / "b_red-sun.jpg"));  // the photos stay
+  // The last set made from a folder deleted: the set before it comes.
+  {
+    DialogAnswer yes("Delete Image Set", IDYES);
+    Choose(*main, *main->FileDeleteImageSet);
+  }
+  EXPECT_EQ(ChosenSet(*main), "All Image Sets");
+  EXPECT_FALSE(main->FileDeleteImageSet->Enabled());
+  DialogAnswer none("Delete Image Set", IDYES);
+  Choose(*main, *main->FileDeleteImageSet);  // greyed: nothing asks
+  EXPECT_FALSE(none.Answered());
+  EXPECT_EQ(main->ImageSetList.Count(), 2);
+}
+
+TEST_F(ImageSetsTest, RefreshKeepsTicksAndOrderAddsNewPhotosAndDropsVanishedOnes) {
+  auto main = Make();
+  NewSet(*main, trip_.string());
+  main->ApplyChanges();
+  // The user's order and ticks: "green" first and unticked.
+  main->ImageList.SetItemIndex(2);
+  main->UpClick();
+  main->UpClick();
+  main->ImageList.SetChecked(0, false);
+  main->ImageListClickCheck();
+  main->ApplyChanges();
+  fs::copy_file(Fixture("red.jpg"), trip_ / "c new.jpg");
+  fs::remove(trip_ / "a blue sea.JPG");
+
+  Choose(*main, *main->FileRefreshImageSet);
+  EXPECT_EQ(Items(*main), (std::vector<std::string>{"green-", "b red sun+", "c new+"}));
+  EXPECT_TRUE(main->FModified);
+  main->ApplyChanges();
+  const std::vector<std::string> entries = StoredEntries(registry(), store::ImageSetKey("Trip"));
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].back(), '0');
+  EXPECT_EQ(entries[2].substr(0, 6), "c new*");
+
+  // A folder that has gone (moved away): the set stays as it is.
+  const fs::path away = trip_.string() + " moved";
+  fs::rename(trip_, away);
+  {
+    DialogAnswer box("Refresh Image Set", IDOK);
+    Choose(*main, *main->FileRefreshImageSet);
+    EXPECT_TRUE(box.Answered());
+  }
+  fs::rename(away, trip_);
+  EXPECT_EQ(main->ImageList.Count(), 3);
+  EXPECT_FALSE(main->FModified);
+}
+
+}  // namespace
+}  // namespace lumivane

@@ -1,0 +1,266 @@
+// A folder of the user's photos (titles, credits, dates and an orientation written by exiftool, a
+// panorama, a broken file) made into an image set through the built configuration program's
+// dialog by real input (xdotool), with Wine drawing the frames. Then the screen saver shows the
+// new set and the wallpaper changer converts its first picture, both through the user's picture
+// root and its links; reading the folder again keeps the user's ticks and order. Judged by what
+// Windows reports of the windows, the store and the screen.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "import/picture_root.h"
+#include "store/entries.h"
+#include "store/registry_win32.h"
+#include "store/scr_registry.h"
+#include "store/store_layout.h"
+#include "win/real_input.h"
+#include "win/run_program.h"
+#include "win/system_values.h"
+
+namespace lumivane {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCfg = std::string("\"") + LUMIVANE_CFG + "\"";
+const std::string kScr = std::string("\"") + LUMIVANE_SCR + "\"";
+const std::string kWpr = std::string("\"") + LUMIVANE_WPR + "\"";
+const char* const kSetName = "Holiday 2020";
+
+// Another process's list items, asked for in UTF-16 (which Wine carries across processes whole).
+std::vector<std::string> ListItems(HWND list) {
+  std::vector<std::string> items;
+  const int n = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    wchar_t text[256] = {};
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    char utf8[768] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+    items.push_back(utf8);
+  }
+  return items;
+}
+
+std::string TextOf(HWND window) {
+  char text[512] = {};
+  SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+// A point of a window's client area on the screen.
+POINT OnScreen(HWND window, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(window, &p);
+  return p;
+}
+
+bool IsBlack(POINT p) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF c = GetPixel(screen, p.x, p.y);
+  ReleaseDC(nullptr, screen);
+  return GetRValue(c) < 16 && GetGValue(c) < 16 && GetBValue(c) < 16;
+}
+
+std::string RecordValue(const std::string& setName, const char* name) {
+  char value[512] = {};
+  DWORD size = sizeof value;
+  const std::string key = "Software\\Morvanta\\Lumivane\\ImportedSets\\" + setName;
+  if (RegGetValueA(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) return "(missing)";
+  return value;
+}
+
+class PhotoImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldWallpaper_ = Wallpaper();
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
+    DeleteFileA(bitmap_.c_str());
+    // The installed sets' pictures in a folder below the root, as the installation puts them.
+    const std::string fixtures = FixtureRoot();
+    installedRoot_ = fixtures.substr(0, fixtures.find_last_of("\\/", fixtures.size() - 2) + 1);
+    PutText(registry(), store::kGeneralKey, "Root", installedRoot_);
+    PutText(registry(), store::kGeneralKey, "CurrentImageSet", "Colours");
+    PutNumber(registry(), store::kGeneralKey, "Virgin", 0);
+    PutNumber(registry(), store::kGeneralKey, "StretchScr", 0);
+    PutNumber(registry(), store::kGeneralKey, "ShowCaptions", 0);
+    PutNumber(registry(), store::kGeneralKey, "ImageSpeed", 30);
+    PutEntries(registry(), store::kImageSetsKey, {"Colours=jpeg\\blue", "All Image Sets="});
+    PutEntries(registry(), store::ImageSetKey("Colours"), {"Red=jpeg\\red1", "Blue=jpeg\\blue1"});
+    PutEntries(registry(), store::ImageSetKey("All Image Sets"), {"Red=jpeg\\red1"});
+    // The user's folder: the tagged photos, without the one that comes later.
+    folder_ = fs::path(scratch_.Path()) / kSetName;
+    fs::create_directories(folder_);
+    for (const auto& entry : fs::directory_iterator(LUMIVANE_IMPORT_FOLDER)) {
+      if (entry.path().extension() == ".jpg") fs::copy_file(entry.path(), folder_ / entry.path().filename());
+    }
+  }
+  void TearDown() override {
+    // The set's links go before its folder does.
+    const std::string link = RecordValue(kSetName, "Link");
+    if (link.rfind("Folders\\", 0) == 0) RemoveImportedLinks(UserPictureRoot(), link);
+    SetWallpaper(oldWallpaper_);
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
+    DeleteFileA(bitmap_.c_str());
+  }
+  static RegistryBackend& registry() { return CurrentUserRegistry(); }
+  static std::vector<std::string> SetEntries() { return StoredEntries(registry(), store::ImageSetKey(kSetName)); }
+
+  // The configuration program's main window at the screen's top-left corner, with the keyboard.
+  static HWND StartConfiguration(ChildProcess& cfg) {
+    HWND main = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (main = VisibleWindowOf(cfg.Id(), "TMain")) != nullptr; }));
+    if (main == nullptr) return nullptr;
+    SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }));
+    EXPECT_TRUE(WaitForKeyboard("Lumivane Configuration"));
+    return main;
+  }
+  // A click on the Apply button, then the store written.
+  static void ClickApply(HWND main, const std::function<bool(const std::vector<std::string>&)>& stored) {
+    ASSERT_TRUE(Xdotool("mousemove " + At(OnScreen(main, 25, 25)) + " click 1"));
+    EXPECT_TRUE(WaitUntil([&] { return stored(SetEntries()); }));
+  }
+
+  ScratchFolder scratch_;
+  fs::path folder_;
+  std::string installedRoot_;
+  const std::string bitmap_ = WindowsDirectory() + "\\Lumivane.bmp";
+  std::string oldWallpaper_;
+};
+
+TEST_F(PhotoImport, AFolderOfPhotosBecomesASetThatTheSaverAndTheWallpaperChangerShow) {
+  std::vector<std::string> entries;
+  {
+    ChildProcess cfg(kCfg);
+    const HWND main = StartConfiguration(cfg);
+    ASSERT_NE(main, nullptr);
+    const HWND setBox = ChildOf(main, "ComboBox");
+    const HWND list = ChildOf(main, "ListBox");
+
+    // File, "New Image Set from Folder...", by its keys.
+    ASSERT_TRUE(Xdotool("key alt+f sleep 0.3 key f"));
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = VisibleWindowOf(cfg.Id(), "TNewImageSetDlg")) != nullptr; }));
+    ASSERT_TRUE(WaitForKeyboard("New Image Set from Folder"));
+    const HWND folderField = FindWindowExA(dialog, nullptr, "Edit", nullptr);
+    const HWND nameField = FindWindowExA(dialog, folderField, "Edit", nullptr);
+    const HWND creditsField = FindWindowExA(dialog, nameField, "Edit", nullptr);
+    EXPECT_EQ(FocusOf(dialog), folderField);
+    ASSERT_TRUE(Xdotool("type --delay 15 '" + folder_.string() + "'"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(nameField) == kSetName; })) << TextOf(nameField);
+    // Tab passes "Browse...", "Include sub-folders" and the name on its way to the credits.
+    ASSERT_TRUE(Xdotool("key Tab Tab Tab Tab"));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(dialog) == creditsField; }));
+    ASSERT_TRUE(Xdotool("type Family"));  // "type" takes every word after it
+    ASSERT_TRUE(Xdotool("key Return"));
+
+    // Read, chosen, and its first picture (by date) on show, upright: a portrait picture drawn
+    // 300 high in the 400 x 300 view, with black bars at its sides.
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(setBox) == kSetName; })) << TextOf(setBox);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(list, LB_GETCURSEL, 0, 0) == 0; }));
+    EXPECT_EQ(ListItems(list), (std::vector<std::string>{"Tower + 2 - fine", "Harbour at dawn", "Wide view", "no title here"}));
+    const HWND view = ChildOf(main, "LumivanePanel");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return !IsBlack(OnScreen(view, 200, 150)); }));
+    EXPECT_TRUE(IsBlack(OnScreen(view, 30, 150))) << "the preview is not upright";
+    EXPECT_TRUE(SetEntries().empty());  // nothing stored before Apply
+
+    ClickApply(main, [](const auto& e) { return e.size() == 4; });
+    entries = SetEntries();
+    PostMessageA(main, WM_CLOSE, 0, 0);  // clean after Apply: no question
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+  }
+  ASSERT_EQ(entries.size(), 4u);
+  // Title and credits as the photos give them, or the set's credits; every picture ticked; the
+  // panorama marked; the broken file passed over.
+  struct Want {
+    const char* title;
+    const char* credits;
+  } const wants[] = {{"Tower + 2 - fine", "Ann Example, CC BY 4.0"}, {"Harbour at dawn", "Family"},
+                     {"Wide view", "Family"}, {"no title here", "Family"}};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const PicEntryFields fields = SplitPicEntry(entries[i]);
+    EXPECT_EQ(fields.title, wants[i].title) << entries[i];
+    EXPECT_EQ(fields.credits, wants[i].credits) << entries[i];
+    EXPECT_EQ(fields.flag, "1") << entries[i];
+    EXPECT_EQ(IsPanoramic(fields.filePart), i == 2) << entries[i];
+  }
+  TScrRegistry general(registry(), store::kGeneralKey);
+  const std::string root = general.ScrReadString("Root", "");
+  EXPECT_NE(root.find("\\Morvanta\\Lumivane\\Pictures\\"), std::string::npos) << root;
+  EXPECT_EQ(general.ScrReadString("CurrentImageSet", ""), kSetName);
+  EXPECT_EQ(StoredEntries(registry(), store::kImageSetsKey),
+            (std::vector<std::string>{"Colours=jpeg\\blue", "All Image Sets=", std::string(kSetName) + "="}));
+  EXPECT_EQ(RecordValue(kSetName, "Folder"), folder_.string());
+  EXPECT_EQ(RecordValue(kSetName, "Credits"), "Family");
+  // The installed sets' pictures are still reached through the new root.
+  EXPECT_NE(GetFileAttributesA(PicturePath(root, "jpeg\\red").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  // The saver shows the set's first picture upright: fitted to the screen's height, black beside.
+  {
+    SetCursorPos(5, 5);
+    ChildProcess saver(kScr + " /s");
+    const int cx = GetSystemMetrics(SM_CXSCREEN);
+    const int cy = GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_TRUE(WaitUntil([&] { return saver.VisibleWindow() != nullptr && !IsBlack({cx / 2, cy / 2}); }));
+    EXPECT_TRUE(IsBlack({cx / 20, cy / 2})) << "the saver's picture is not upright";
+    ASSERT_TRUE(Xdotool("mousemove 600 500 sleep 0.2 mousemove 100 100"));
+    EXPECT_TRUE(saver.WaitForExit(20000));
+  }
+
+  // The wallpaper changer converts the first picture, upright: 240 x 320.
+  SetWallpaper("C:\\users\\Public\\photo.bmp");
+  const ProgramRun run = RunProgram(kWpr);
+  EXPECT_TRUE(run.finished);
+  EXPECT_EQ(run.boxTitle, "");
+  const Bitmap bmp = ReadBmp(bitmap_);
+  EXPECT_EQ(bmp.width, 240);
+  EXPECT_EQ(bmp.height, 320);
+
+  // Reading the folder again: the user has unticked "Harbour at dawn" and moved "Wide view" above
+  // it; one photo has gone, one has come.
+  {
+    ChildProcess cfg(kCfg);
+    const HWND main = StartConfiguration(cfg);
+    ASSERT_NE(main, nullptr);
+    const HWND list = ChildOf(main, "ListBox");
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(list, LB_GETCOUNT, 0, 0) == 4; }));
+    ASSERT_TRUE(Xdotool("mousemove " + At(ListItemCentre(list, 1)) + " click 1 sleep 0.3 key space"));
+    ASSERT_TRUE(Xdotool("mousemove " + At(ListItemCentre(list, 2)) + " click 1 sleep 0.3 mousemove " +
+                        At(OnScreen(main, 6 + 14, 53 + 325 + 11)) + " click 1"));
+    EXPECT_TRUE(WaitUntil([&] {
+      return ListItems(list) == std::vector<std::string>{"Tower + 2 - fine", "Wide view", "Harbour at dawn", "no title here"};
+    }));
+    fs::copy_file(fs::path(LUMIVANE_IMPORT_FOLDER) / "later" / "zebra.jpg", folder_ / "zebra.jpg");
+    fs::remove(folder_ / "no_title-here.jpg");
+    ASSERT_TRUE(Xdotool("key alt+f sleep 0.3 key r"));
+    EXPECT_TRUE(WaitUntil([&] {
+      return ListItems(list) == std::vector<std::string>{"Tower + 2 - fine", "Wide view", "Harbour at dawn", "zebra"};
+    })) << ListItems(list).size();
+    ClickApply(main, [](const auto& e) { return e.size() == 4 && SplitPicEntry(e[3]).title == "zebra"; });
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+  }
+  entries = SetEntries();
+  ASSERT_EQ(entries.size(), 4u);
+  const char* const flags[] = {"1", "1", "0", "1"};
+  for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(SplitPicEntry(entries[i]).flag, flags[i]) << entries[i];
+}
+
+}  // namespace
+}  // namespace lumivane
