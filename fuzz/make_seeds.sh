@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Seed corpora for the harnesses, made afresh: small JPEGs of every kind the decoder meets
 # (progressive, restart markers, CMYK, grey, 4:4:4, 4:2:0, arithmetic coding) and cut-down real
-# photographs (Debian's mate-backgrounds); a few texts for the text harness.
+# photographs (Debian's mate-backgrounds); a few texts for the text harness; for the metadata
+# reader, the small photos of its tests (metadata by exiftool, hostile ones among them).
 #   make_seeds.sh OUTDIR
 set -euo pipefail
 out=$1
@@ -9,6 +10,8 @@ photos=/usr/share/backgrounds/mate
 jpeg="$out/jpeg"
 rm -rf "$out"
 mkdir -p "$jpeg" "$out/texts" "$out/bmp_layout"
+bash "$(dirname "${BASH_SOURCE[0]}")/../tests/fixtures/make_photo_fixtures.sh" "$out/photos" small
+rm -f "$out/photos/stamp"
 cd "$jpeg"
 
 convert -size 48x32 gradient:red-blue -quality 85 base.jpg

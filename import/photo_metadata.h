@@ -23,8 +23,13 @@ struct PhotoMetadata {
   std::uint64_t bytesRead = 0;  // how much of the file the reading took
 };
 
-// Nothing for a file that is not a JPEG or whose header segments up to the frame header are
-// broken; a broken metadata block alone is passed over and the rest is still read.
+// Nothing for a file that is not a JPEG, or whose segments up to its first scan are broken (a
+// length that runs past the end or into what is not a marker, no frame header, a second one):
+// such a file has no picture to show. A broken EXIF block or XMP packet alone is passed over and
+// the rest is still read; an XMP packet that declares a document type is refused. Only the
+// standard XMP packet is read (at most one segment, 64 KB), never the extended one that holds
+// what did not fit; texts are cut at a few kilobytes, on a character boundary; bytes that are not
+// UTF-8 in an ASCII tag are read as Latin-1.
 std::optional<PhotoMetadata> ReadPhotoMetadata(JpegBytes& bytes);
 
 }  // namespace lumivane

@@ -15,9 +15,12 @@ namespace lumivane {
 std::string CatalogueText(const std::string& text, std::size_t maxBytes);
 
 // The photo's own title, else its file name without the extension and with "_" and "-" turned
-// into spaces.
+// into spaces. Ready for the entry: through CatalogueText at 255 bytes, without blanks at either
+// end (a title of blanks alone counts as none).
 std::string PhotoTitle(const PhotoMetadata& meta, const std::string& fileName);
-// The photographer and the copyright ("Artist, Copyright" or either alone), else setCredits.
+// The photographer and the copyright ("Artist, Copyright" or either alone; the copyright alone
+// when it already names the artist, as "(c) 2024 Ann Berg" by "Ann Berg" does, compared without
+// regard to ASCII case), else setCredits. Ready for the entry as the title is.
 std::string PhotoCredits(const PhotoMetadata& meta, const std::string& setCredits);
 // Width at least twice the height, as shown (after the orientation).
 bool IsPanoramaPhoto(const PhotoMetadata& meta);
@@ -32,8 +35,10 @@ struct FoundPhoto {
 // (case-insensitively): the order of the imported set.
 void SortPhotos(std::vector<FoundPhoto>& photos);
 
-// wanted (or "Photos" when it has nothing left), made a valid set name (no "\", "*" or "=") and
-// unique among existing (case-insensitively) by " (2)", " (3)", ...
+// wanted (or "Photos" when it has nothing left), made a valid set name (no "\", "*" or "=":
+// "\" and "=" become "-", "*" becomes "+", control characters spaces; no blanks at either end;
+// at most 100 bytes, since the name is also its registry key's) and unique among existing
+// (case-insensitively) by " (2)", " (3)", ...
 std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing);
 
 }  // namespace lumivane
