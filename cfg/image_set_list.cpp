@@ -4,7 +4,6 @@
 
 #include "base/exceptions.h"
 #include "base/text_case.h"
-#include "cfg/temporary/delete_store_key.h"
 #include "store/entries.h"
 #include "store/numbered_entries.h"
 #include "store/scr_registry.h"
@@ -121,7 +120,7 @@ void TImageSetList::SaveShape() {
     const bool reused = std::any_of(Sets.begin(), Sets.end(),
                                     [&](const auto& set) { return SameTextIgnoringCase(set->Name, gone->Name); });
     if (reused || !HasKeyOfItsOwn(gone->Name)) continue;
-    DeleteStoreKey(registry_, store::ImageSetKey(gone->Name));
+    registry_.DeleteKey(store::ImageSetKey(gone->Name));
     if (gone->Imported) DeleteImportedSet(registry_, gone->Name);
   }
 }
