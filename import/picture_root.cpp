@@ -65,9 +65,11 @@ std::string LinkImportedFolder(const std::string& root, const std::string& folde
   if (!MakeFolderTree(base + "Folders")) throw Exception("The folder " + base + "Folders cannot be made.");
   if (!FolderExists(folder)) throw Exception("The folder " + folder + " cannot be found.");
   // A number is free when neither its link nor file links of an earlier import are there. A link
-  // whose folder has gone may look free and still be there: then the next number is tried.
+  // whose folder has gone may look free and still be there (Wine hides a symbolic link that
+  // leads nowhere): then the next number is tried, as many times as a user may have deleted
+  // imported folders.
   int failures = 0;
-  for (int n = 1; n < 1000000 && failures < 3; ++n) {
+  for (int n = 1; n < 1000000 && failures < 64; ++n) {
     const std::string link = kFolders + std::to_string(n);
     if (Exists(base + link) || Exists(base + FileLinksFolder(link))) continue;
     if (MakeFolderLink(base + link, folder)) return link;
