@@ -3,6 +3,7 @@
 #include "cfg/execute.h"
 #include "cfg/folder_picker.h"
 #include "cfg/utf8_text_win32.h"
+#include "base/wide_text_win32.h"
 #include "import/photo_rules.h"
 #include "ui/placement.h"
 
@@ -99,7 +100,9 @@ LRESULT TNewImageSetDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-std::string TNewImageSetDlg::DefaultName() const { return UniqueSetName(FolderName(FieldText(Folder)), existing_); }
+std::string TNewImageSetDlg::DefaultName() const {
+  return UniqueSetName(FolderName(FieldText(Folder)), existing_, UpperCaseUtf8);
+}
 
 void TNewImageSetDlg::FolderChange() {
   if (nameTyped_) return;
@@ -132,7 +135,7 @@ void TNewImageSetDlg::OKBtnClick() {
   choice_.folder = folder;
   choice_.includeSubFolders = SubFolders.Checked();
   const std::string typed = Trimmed(FieldText(Name));
-  choice_.name = UniqueSetName(typed.empty() ? FolderName(folder) : typed, existing_);
+  choice_.name = UniqueSetName(typed.empty() ? FolderName(folder) : typed, existing_, UpperCaseUtf8);
   choice_.credits = Trimmed(FieldText(Credits));
   ModalResult = mrOk;
 }

@@ -1,24 +1,12 @@
 #include "cfg/utf8_text_win32.h"
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
-std::wstring WideText(const std::string& utf8) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  if (n <= 1) return {};
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), n);
-  wide.resize(static_cast<std::size_t>(n - 1));
-  return wide;
-}
+std::wstring WideText(const std::string& utf8) { return WideFromUtf8(utf8); }
 
-std::string Utf8Text(const std::wstring& wide) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return {};
-  std::string text(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), n, nullptr, nullptr);
-  text.resize(static_cast<std::size_t>(n - 1));
-  return text;
-}
+std::string Utf8Text(const std::wstring& wide) { return Utf8FromWide(wide); }
 
 std::string WindowTextUtf8(HWND window) {
   const int length = GetWindowTextLengthW(window);

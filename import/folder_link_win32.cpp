@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "import/wide_text_win32.h"
+#include "base/wide_text_win32.h"
 
 namespace lumivane {
 

@@ -4,7 +4,7 @@
 
 #include "base/text_case.h"
 #include "import/folder_listing.h"
-#include "import/wide_text_win32.h"
+#include "base/wide_text_win32.h"
 
 namespace lumivane {
 

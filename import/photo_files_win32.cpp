@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "import/folder_link.h"
-#include "import/wide_text_win32.h"
+#include "base/wide_text_win32.h"
 
 namespace lumivane {
 

@@ -4,7 +4,7 @@
 
 #include "base/exceptions.h"
 #include "import/picture_root.h"
-#include "import/wide_text_win32.h"
+#include "base/wide_text_win32.h"
 
 namespace lumivane {
 

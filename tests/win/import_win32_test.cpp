@@ -16,8 +16,9 @@
 #include "import/image_set_import.h"
 #include "import/imported_sets.h"
 #include "import/photo_files.h"
+#include "import/photo_rules.h"
 #include "import/picture_root.h"
-#include "import/wide_text_win32.h"
+#include "base/wide_text_win32.h"
 #include "store/registry_win32.h"
 #include "win/current_user_override.h"
 
@@ -345,3 +346,21 @@ TEST(ImportedSets, TheRecordIsKeptInTheRegistryAndDeletedWithItsSet) {
 
 }  // namespace
 }  // namespace lumivane
+
+// The registry's key names ignore case in every script: a set "Über" beside "über" would share its
+// key with it, so the Windows programs' names are made unique by the same rule.
+TEST(UniqueSetName, NamesThatTheRegistryTakesForOneKeyAreMadeUnique) {
+  const struct {
+    const char* wanted;
+    std::vector<std::string> existing;
+    const char* name;
+  } cases[] = {
+      {"Über", {"über"}, "Über (2)"},
+      {"ФОТО", {"фото", "Фото (2)"}, "ФОТО (3)"},
+      {"Ωmega", {"ωMEGA"}, "Ωmega (2)"},
+      {"Straße", {"Strasse"}, "Straße"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lumivane::UniqueSetName(c.wanted, c.existing, lumivane::UpperCaseUtf8), c.name) << c.wanted;
+  }
+}

@@ -1,4 +1,4 @@
-#include "import/wide_text_win32.h"
+#include "base/wide_text_win32.h"
 
 #include <windows.h>
 
@@ -22,6 +22,12 @@ std::string Utf8FromWide(const std::wstring& wide) {
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr,
                       nullptr);
   return utf8;
+}
+
+std::string UpperCaseUtf8(const std::string& utf8) {
+  std::wstring wide = WideFromUtf8(utf8);
+  if (!wide.empty()) CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+  return Utf8FromWide(wide);
 }
 
 }  // namespace lumivane

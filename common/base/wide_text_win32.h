@@ -1,0 +1,13 @@
+// The UTF-8 texts of the programs and the UTF-16 texts of the Win32 calls beneath them.
+#pragma once
+
+#include <string>
+
+namespace lumivane {
+
+std::wstring WideFromUtf8(const std::string& utf8);
+std::string Utf8FromWide(const std::wstring& wide);
+// The text in capitals in every script, as the registry compares key names.
+std::string UpperCaseUtf8(const std::string& utf8);
+
+}  // namespace lumivane
