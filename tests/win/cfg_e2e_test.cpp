@@ -12,6 +12,7 @@
 #include "store/store_layout.h"
 #include "win/run_program.h"
 #include "win/system_values.h"
+#include "win/wait_scale.h"
 
 namespace lumivane {
 namespace {
@@ -29,6 +30,7 @@ HWND WindowOf(DWORD process, const char* className) {
 }
 
 HWND WaitForWindow(DWORD process, const char* className, DWORD timeoutMs = 15000) {
+  timeoutMs = Scaled(timeoutMs);
   for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
     if (HWND hwnd = WindowOf(process, className)) return hwnd;
     Sleep(50);

@@ -21,6 +21,7 @@
 #include "win/message_wait.h"
 #include "win/run_program.h"
 #include "win/unwritable_folder.h"
+#include "win/wait_scale.h"
 
 namespace lumivane {
 namespace {
@@ -95,7 +96,7 @@ long RunToTheEnd(const std::wstring& commandLine) {
   ResumeThread(pi.hThread);
   CloseHandle(pi.hThread);
   DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(pi.hProcess, kLongestRunMs) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+  if (WaitForSingleObject(pi.hProcess, Scaled(kLongestRunMs)) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
   CloseHandle(pi.hProcess);
   for (DWORD waited = 0;; waited += 50) {
     JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
@@ -103,7 +104,7 @@ long RunToTheEnd(const std::wstring& commandLine) {
         info.ActiveProcesses == 0) {
       break;
     }
-    if (waited >= kLongestRunMs) {
+    if (waited >= Scaled(kLongestRunMs)) {
       TerminateJobObject(job, 99);
       code = static_cast<DWORD>(-1);
       break;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "win/run_program.h"
+#include "win/wait_scale.h"
 
 namespace lumivane {
 
@@ -34,7 +35,7 @@ bool WaitForKeyboard(const std::string& title) {
   std::string seen = "Z:" + answer;
   for (char& c : seen) c = c == '/' ? '\\' : c;
   DeleteFileA(seen.c_str());
-  const bool ran = Xdotool("getwindowfocus >/dev/null; for i in $(seq 150); do "
+  const bool ran = Xdotool("getwindowfocus >/dev/null; for i in $(seq " + std::to_string(Scaled(15000) / 100) + "); do "
                            "case $(xdotool getwindowfocus getwindowname 2>/dev/null) in '" + title + "') touch " +
                            answer + "; break;; esac; sleep 0.1; done");
   const bool got = ran && GetFileAttributesA(seen.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -48,6 +49,7 @@ HWND VisibleWindowOf(DWORD process, const char* className) {
 HWND ChildOf(HWND parent, const char* className) { return FindWindowExA(parent, nullptr, className, nullptr); }
 
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  timeoutMs = Scaled(timeoutMs);
   const DWORD start = GetTickCount();
   for (;;) {
     if (done()) return true;

@@ -23,7 +23,8 @@ bool WaitForKeyboard(const std::string& title);
 HWND VisibleWindowOf(DWORD process, const char* className);
 // A child window of that class, or nullptr.
 HWND ChildOf(HWND parent, const char* className);
-// Waits for done() with a generous timeout (a loaded machine is slow); true when it came.
+// Waits for done() with a generous timeout (a loaded machine is slow; scaled, see wait_scale.h);
+// true when it came.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000);
 // The centre of a list box's item, in screen pixels.
 POINT ListItemCentre(HWND list, int index);

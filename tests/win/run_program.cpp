@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "win/wait_scale.h"
+
 namespace lumivane {
 
 namespace {
@@ -40,6 +42,22 @@ BOOL CALLBACK FindStaticText(HWND child, LPARAM param) {
   return TRUE;
 }
 
+// Handles this thread's messages while it waits for the process, this much real time at most.
+bool WaitForProcess(HANDLE handle, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    const DWORD waited = GetTickCount() - start;
+    if (waited >= timeoutMs) return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
+    const DWORD r = MsgWaitForMultipleObjects(1, &handle, FALSE, timeoutMs - waited, QS_ALLINPUT);
+    if (r == WAIT_OBJECT_0) return true;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& commandLine) {
@@ -58,26 +76,13 @@ ChildProcess::~ChildProcess() {
   if (process_ == nullptr) return;
   if (WaitForSingleObject(process_, 0) != WAIT_OBJECT_0) {
     TerminateProcess(process_, 99);
-    WaitForSingleObject(process_, 5000);
+    WaitForSingleObject(process_, Scaled(5000));
   }
   CloseHandle(process_);
 }
 
 bool ChildProcess::WaitForExit(unsigned timeoutMs) {
-  if (process_ == nullptr) return true;
-  const DWORD start = GetTickCount();
-  HANDLE handle = process_;
-  for (;;) {
-    const DWORD waited = GetTickCount() - start;
-    if (waited >= timeoutMs) return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
-    const DWORD r = MsgWaitForMultipleObjects(1, &handle, FALSE, timeoutMs - waited, QS_ALLINPUT);
-    if (r == WAIT_OBJECT_0) return true;
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  }
+  return process_ == nullptr || WaitForProcess(process_, Scaled(timeoutMs));
 }
 
 unsigned long ChildProcess::ExitCode() const {
@@ -99,8 +104,10 @@ ProgramRun RunProgram(const std::string& commandLine, unsigned timeoutMs) {
   ChildProcess program(commandLine);
   run.started = program.Started();
   if (!run.started) return run;
-  for (unsigned waited = 0; waited < timeoutMs && !run.finished; waited += 50) {
-    run.finished = program.WaitForExit(50);
+  const DWORD start = GetTickCount();
+  const DWORD timeout = Scaled(timeoutMs);
+  while (!run.finished && GetTickCount() - start < timeout) {
+    run.finished = WaitForProcess(program.Handle(), 50);
     HWND box = run.finished || !run.boxTitle.empty() ? nullptr : static_cast<HWND>(program.VisibleWindow());
     if (box != nullptr) {
       char title[256] = {};

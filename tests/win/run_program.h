@@ -14,6 +14,7 @@ struct ProgramRun {
   std::string boxText;
 };
 
+// Timeouts here are waits for a program's doing, scaled as wait_scale.h says.
 ProgramRun RunProgram(const std::string& commandLine, unsigned timeoutMs = 20000);
 
 // A visible top-level window of the process, of the window class when one is given, or nothing.
@@ -35,6 +36,7 @@ class ChildProcess {
   // A visible top-level window of the program, or nothing.
   void* VisibleWindow() const;
   unsigned long Id() const { return id_; }
+  void* Handle() const { return process_; }
 
  private:
   void* process_ = nullptr;

@@ -15,6 +15,7 @@
 #include "win/message_wait.h"
 #include "win/registry_values_kept.h"
 #include "win/run_program.h"
+#include "win/wait_scale.h"
 
 namespace lumivane {
 namespace {
@@ -226,7 +227,7 @@ TEST_F(SaverLayout, PicturesLandWhereTheLayoutPutsThem) {
   // Too narrow: nothing drawn, the screen stays black.
   Show("Narrow=green_narrow1", true);
   EXPECT_TRUE(ScreenShows({{{512, 384}, IsBlack}, {{5, 5}, IsBlack}}));
-  PumpFor(1500);
+  PumpFor(Scaled(1500));
   EXPECT_TRUE(IsBlack(ScreenPixel(512, 384)));
   Close();
 }
@@ -288,7 +289,7 @@ TEST_F(SaverLayout, CaptionsInTheirRowsOnlyWhenOn) {
 
   Show("Red Square*Painted by a test=red1", true, false);
   EXPECT_TRUE(ScreenShows({{{512, 700}, IsRed}}));
-  PumpFor(500);
+  PumpFor(Scaled(500));
   EXPECT_FALSE(bandHas(722, 744, IsWhite));
   EXPECT_FALSE(bandHas(722, 744, IsBlack));
   Close();
@@ -533,7 +534,7 @@ TEST_F(SaverRun, PreviewInThePreviewHostProgram) {
   EXPECT_EQ(saver.ExitCode(), 0u);
   HANDLE host = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, hostId);
   if (host != nullptr) {
-    if (WaitForSingleObject(host, 5000) != WAIT_OBJECT_0) TerminateProcess(host, 1);
+    if (WaitForSingleObject(host, Scaled(5000)) != WAIT_OBJECT_0) TerminateProcess(host, 1);
     CloseHandle(host);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "win/wait_scale.h"
+
 namespace lumivane {
 
 namespace {
@@ -49,7 +51,7 @@ namespace {
 
 // Waits until files can, or cannot, be made in the folder; whether that came about.
 bool AwaitWritable(const std::string& folder, bool writable) {
-  for (int waited = 0; waited < 20000; waited += 20) {
+  for (DWORD waited = 0; waited < Scaled(20000); waited += 20) {
     if (CanMakeFileIn(folder) == writable) return true;
     Sleep(20);
   }
