@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "cfg/utf8_text_win32.h"
-#include "ui/placement.h"
 
 namespace lumivane {
 
@@ -15,24 +14,7 @@ constexpr UINT kFinishedMessage = WM_APP + 2;  // the worker has ended
 }  // namespace
 
 TImportProgressDlg::TImportProgressDlg(HWND owner, const std::string& folder) {
-  Color = GetSysColor(COLOR_BTNFACE);
-  DialogKeys = true;
-  SetControlFont(DialogFont());
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
-  RECT frame{0, 0, Scaled(356), Scaled(118)};
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  WindowArgs args;
-  args.className = "TImportProgressDlg";
-  args.caption = "Reading Photos";
-  args.style = style;
-  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  args.parent = owner;
-  args.width = frame.right - frame.left;
-  args.height = frame.bottom - frame.top;
-  const POINT at = CentredOnWorkArea(args.width, args.height);
-  args.left = at.x;
-  args.top = at.y;
-  CreateForm(args);
+  CreateDialogForm(owner, "TImportProgressDlg", "Reading Photos", 356, 118);
   const HWND form = Handle();
   Reading.NoPrefix = true;
   Reading.Create({.parent = form, .left = 10, .top = 10, .width = 336, .height = 26});

@@ -5,7 +5,6 @@
 #include "cfg/utf8_text_win32.h"
 #include "base/wide_text_win32.h"
 #include "import/photo_rules.h"
-#include "ui/placement.h"
 
 namespace lumivane {
 
@@ -39,24 +38,7 @@ std::string FolderName(const std::string& folder) {
 
 TNewImageSetDlg::TNewImageSetDlg(HWND owner, std::vector<std::string> existingNames)
     : existing_(std::move(existingNames)) {
-  Color = GetSysColor(COLOR_BTNFACE);
-  DialogKeys = true;
-  SetControlFont(DialogFont());
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
-  RECT frame{0, 0, Scaled(356), Scaled(214)};
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  WindowArgs args;
-  args.className = "TNewImageSetDlg";
-  args.caption = kCaption;
-  args.style = style;
-  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  args.parent = owner;
-  args.width = frame.right - frame.left;
-  args.height = frame.bottom - frame.top;
-  const POINT at = CentredOnWorkArea(args.width, args.height);
-  args.left = at.x;
-  args.top = at.y;
-  CreateForm(args);
+  CreateDialogForm(owner, "TNewImageSetDlg", kCaption, 356, 214);
 
   // Made in the order of the Tab key; a label's letter moves to the field after it.
   const HWND form = Handle();

@@ -1,31 +1,11 @@
 #include "cfg/settings_dialog.h"
 
-#include "ui/placement.h"
-
-
 namespace lumivane {
 
 void TSettingsDialog::Build(HWND owner, const char* className, const char* caption, int clientWidth,
                             int clientHeight, int tabWidth, int tabHeight, int buttonsLeft, int buttonsTop) {
-  Color = GetSysColor(COLOR_BTNFACE);
   HideOnClose = true;
-  DialogKeys = true;
-  SetControlFont(DialogFont());
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
-  RECT frame{0, 0, Scaled(clientWidth), Scaled(clientHeight)};
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  WindowArgs args;
-  args.className = className;
-  args.caption = caption;
-  args.style = style;
-  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  args.parent = owner;
-  args.width = frame.right - frame.left;
-  args.height = frame.bottom - frame.top;
-  const POINT at = CentredOnWorkArea(args.width, args.height);
-  args.left = at.x;
-  args.top = at.y;
-  CreateForm(args);
+  CreateDialogForm(owner, className, caption, clientWidth, clientHeight);
 
   TabControl1.Create({.parent = Handle(), .left = kTabLeft, .top = kTabTop, .width = tabWidth, .height = tabHeight});
   TabControl1.AddTab("General");

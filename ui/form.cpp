@@ -4,6 +4,7 @@
 
 #include "ui/application.h"
 #include "ui/menu.h"
+#include "ui/placement.h"
 
 namespace lumivane {
 
@@ -27,6 +28,28 @@ class PaintScope {
 TForm::~TForm() {
   Destroy();
   if (controlFont_ != nullptr) DeleteObject(controlFont_);
+}
+
+bool TForm::CreateDialogForm(HWND owner, const char* className, const std::string& caption,
+                             int clientWidth, int clientHeight) {
+  Color = GetSysColor(COLOR_BTNFACE);
+  DialogKeys = true;
+  SetControlFont(DialogFont());
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
+  RECT frame{0, 0, Scaled(clientWidth), Scaled(clientHeight)};
+  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+  WindowArgs args;
+  args.className = className;
+  args.caption = caption;
+  args.style = style;
+  args.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+  args.parent = owner;
+  args.width = frame.right - frame.left;
+  args.height = frame.bottom - frame.top;
+  const POINT at = CentredOnWorkArea(args.width, args.height);
+  args.left = at.x;
+  args.top = at.y;
+  return CreateForm(args);
 }
 
 bool TForm::CreateForm(const WindowArgs& args) {

@@ -25,6 +25,11 @@ class TForm : public Window {
   ~TForm() override;
 
   bool CreateForm(const WindowArgs& args);
+  // A dialog's form: the dialog frame around a client area of the given size (at 96 pixels per
+  // inch, scaled), centred on the work area, in the button face colour, with the dialog font and
+  // the dialog keys.
+  bool CreateDialogForm(HWND owner, const char* className, const std::string& caption,
+                        int clientWidth, int clientHeight);
   TCanvas& Canvas() { return canvas_; }
   COLORREF Color = RGB(0, 0, 0);
   void Show();
