@@ -173,9 +173,11 @@ class SaverLayout : public SaverRun {
     PutNumber(CurrentUserRegistry(), store::kGeneralKey, "PanSpeed", 100);
     saver_ = std::make_unique<ChildProcess>(kSaver + " /s");
   }
-  // Waits until every point shows what it should.
-  bool ScreenShows(const std::vector<std::pair<POINT, bool (*)(COLORREF)>>& points, DWORD timeoutMs = 15000) {
-    return PumpUntil(
+  // Waits until every point shows what it should; otherwise says what the saver was doing and
+  // what the screen showed.
+  testing::AssertionResult ScreenShows(const std::vector<std::pair<POINT, bool (*)(COLORREF)>>& points,
+                                       DWORD timeoutMs = 15000) {
+    const bool shown = PumpUntil(
         [&] {
           for (const auto& [p, is] : points) {
             if (!is(ScreenPixel(p.x, p.y))) return false;
@@ -183,6 +185,22 @@ class SaverLayout : public SaverRun {
           return true;
         },
         timeoutMs);
+    if (shown) return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    if (saver_ == nullptr) {
+      failure << "no saver was started";
+    } else if (saver_->WaitForExit(0)) {
+      failure << "the saver had ended, with exit code " << saver_->ExitCode();
+    } else {
+      failure << (saver_->VisibleWindow() != nullptr ? "the saver's window was shown"
+                                                     : "the saver ran without a visible window");
+    }
+    for (const auto& [p, is] : points) {
+      const COLORREF c = ScreenPixel(p.x, p.y);
+      failure << "; (" << p.x << ", " << p.y << ") was " << int{GetRValue(c)} << "/" << int{GetGValue(c)} << "/"
+              << int{GetBValue(c)};
+    }
+    return failure;
   }
   void Close() {
     HWND w = static_cast<HWND>(saver_->VisibleWindow());
@@ -268,30 +286,34 @@ TEST_F(SaverLayout, InputDuringAPanClosesTheSaver) {
   saver_.reset();
 }
 
-TEST_F(SaverLayout, CaptionsInTheirRowsOnlyWhenOn) {
+// Whether the middle of the rows top..bottom holds a pixel of that colour.
+bool BandHas(int top, int bottom, bool (*is)(COLORREF)) {
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 400; x < 624; ++x) {
+      if (is(ScreenPixel(x, y))) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(SaverLayout, CaptionsInTheirRowsWhenOn) {
   // A 320 x 240 red picture stretched over the whole screen; the title row starts at 721.
   Show("Red Square*Painted by a test=red1", true, true);
   EXPECT_TRUE(ScreenShows({{{512, 700}, IsRed}}));
-  const auto bandHas = [](int top, int bottom, bool (*is)(COLORREF)) {
-    for (int y = top; y < bottom; ++y) {
-      for (int x = 400; x < 624; ++x) {
-        if (is(ScreenPixel(x, y))) return true;
-      }
-    }
-    return false;
-  };
-  EXPECT_TRUE(PumpUntil([&] { return bandHas(722, 744, IsWhite); }, 5000));
-  EXPECT_TRUE(bandHas(722, 744, IsBlack));
-  EXPECT_TRUE(bandHas(747, 757, IsWhite));
+  EXPECT_TRUE(PumpUntil([&] { return BandHas(722, 744, IsWhite); }, 5000));
+  EXPECT_TRUE(BandHas(722, 744, IsBlack));
+  EXPECT_TRUE(BandHas(747, 757, IsWhite));
   EXPECT_TRUE(IsRed(ScreenPixel(512, 719)));
   EXPECT_TRUE(IsRed(ScreenPixel(100, 730)));  // the band reaches only a space beyond the text
   Close();
+}
 
+TEST_F(SaverLayout, NoCaptionRowsWhenOff) {
   Show("Red Square*Painted by a test=red1", true, false);
   EXPECT_TRUE(ScreenShows({{{512, 700}, IsRed}}));
   PumpFor(Scaled(500));
-  EXPECT_FALSE(bandHas(722, 744, IsWhite));
-  EXPECT_FALSE(bandHas(722, 744, IsBlack));
+  EXPECT_FALSE(BandHas(722, 744, IsWhite));
+  EXPECT_FALSE(BandHas(722, 744, IsBlack));
   Close();
 }
 
