@@ -1,14 +1,17 @@
 // A folder of the user's photos (titles, credits, dates and an orientation written by exiftool, a
 // panorama, a broken file) made into an image set through the built configuration program's
 // dialog by real input (xdotool), with Wine drawing the frames. Then the screen saver shows the
-// new set and the wallpaper changer converts its first picture, both through the user's picture
-// root and its links; reading the folder again keeps the user's ticks and order. Judged by what
-// Windows reports of the windows, the store and the screen.
+// new set upright and pans its panorama, and the wallpaper changer converts its first picture, all
+// through the user's picture root and its links; reading the folder again keeps the user's ticks
+// and order. Judged by what Windows reports of the windows, the store and the screen.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -74,6 +77,69 @@ bool IsBlack(POINT p) {
   const COLORREF c = GetPixel(screen, p.x, p.y);
   ReleaseDC(nullptr, screen);
   return GetRValue(c) < 16 && GetGValue(c) < 16 && GetBValue(c) < 16;
+}
+
+// One row of the screen, copied at once (a moving picture changes between single pixels' reads),
+// as 32-bit DIB pixels.
+std::vector<DWORD> ScreenRow(int y) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = 1;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP row = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<DWORD> pixels;
+  if (row != nullptr) {
+    HGDIOBJ old = SelectObject(memory, row);
+    BitBlt(memory, 0, 0, width, 1, screen, 0, y, SRCCOPY);
+    GdiFlush();
+    const auto* p = static_cast<const DWORD*>(bits);
+    pixels.assign(p, p + width);
+    SelectObject(memory, old);
+    DeleteObject(row);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// How far a row's picture moved to the left between two copies: the shift under which the later
+// row repeats the earlier one (a mean difference of at most 2 per colour), where the rows
+// themselves differ clearly; 0 when there is none.
+int LeftShift(const std::vector<DWORD>& before, const std::vector<DWORD>& after) {
+  const int width = static_cast<int>(std::min(before.size(), after.size()));
+  const auto meanDifference = [&](int shift) {
+    long sum = 0;
+    for (int x = 0; x + shift < width; ++x) {
+      for (int i = 0; i < 3; ++i) {
+        sum += std::abs(static_cast<int>((after[x] >> (8 * i)) & 0xff) - static_cast<int>((before[x + shift] >> (8 * i)) & 0xff));
+      }
+    }
+    return static_cast<double>(sum) / (3.0 * (width - shift));
+  };
+  if (width == 0 || meanDifference(0) < 6) return 0;
+  for (int shift = 1; shift < width / 2; ++shift) {
+    if (meanDifference(shift) <= 2) return shift;
+  }
+  return 0;
+}
+
+// How much a row's colours vary: a flat row cannot show a movement.
+int Spread(const std::vector<DWORD>& row) {
+  if (row.empty()) return 0;
+  int low = 255 * 3;
+  int high = 0;
+  for (DWORD c : row) {
+    const int sum = static_cast<int>((c & 0xff) + ((c >> 8) & 0xff) + ((c >> 16) & 0xff));
+    low = std::min(low, sum);
+    high = std::max(high, sum);
+  }
+  return high - low;
 }
 
 std::string RecordValue(const std::string& setName, const char* name) {
@@ -221,6 +287,40 @@ TEST_F(PhotoImport, AFolderOfPhotosBecomesASetThatTheSaverAndTheWallpaperChanger
     EXPECT_TRUE(IsBlack({cx / 20, cy / 2})) << "the saver's picture is not upright";
     ASSERT_TRUE(Xdotool("mousemove 600 500 sleep 0.2 mousemove 100 100"));
     EXPECT_TRUE(saver.WaitForExit(20000));
+  }
+
+  // The saver pans the panorama: with it alone ticked and pictures stretched, it is drawn
+  // 768 high and 2048 wide, and the screen's middle row moves to the left as the pan goes on.
+  {
+    const std::vector<std::string> stored = SetEntries();
+    std::vector<std::string> panoramaOnly;
+    for (const std::string& entry : stored) {
+      const PicEntryFields fields = SplitPicEntry(entry);
+      panoramaOnly.push_back(
+          ComposePicEntry(fields.title, fields.credits, fields.filePart, IsPanoramic(fields.filePart)));
+    }
+    PutEntries(registry(), store::ImageSetKey(kSetName), panoramaOnly);
+    PutNumber(registry(), store::kGeneralKey, "StretchScr", 1);
+    PutNumber(registry(), store::kGeneralKey, "PanSpeed", 100);
+    SetCursorPos(5, 5);
+    ChildProcess saver(kScr + " /s");
+    const int cy = GetSystemMetrics(SM_CYSCREEN);
+    // Two copies of the middle row in a row, both of the picture, show it moved to the left.
+    std::vector<DWORD> previous;
+    int shift = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+      std::vector<DWORD> now = ScreenRow(cy / 2);
+      if (saver.VisibleWindow() != nullptr && Spread(now) > 60 && Spread(previous) > 60) {
+        shift = LeftShift(previous, now);
+      }
+      previous = std::move(now);
+      return shift > 0;
+    })) << "the panorama did not pan";
+    std::printf("the panorama moved %d pixels to the left between two looks\n", shift);
+    ASSERT_TRUE(Xdotool("mousemove 600 500 sleep 0.2 mousemove 100 100"));
+    EXPECT_TRUE(saver.WaitForExit(20000));
+    PutEntries(registry(), store::ImageSetKey(kSetName), stored);
+    PutNumber(registry(), store::kGeneralKey, "StretchScr", 0);
   }
 
   // The wallpaper changer converts the first picture, upright: 240 x 320.
