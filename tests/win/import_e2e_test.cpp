@@ -117,7 +117,9 @@ int LeftShift(const std::vector<DWORD>& before, const std::vector<DWORD>& after)
     long sum = 0;
     for (int x = 0; x + shift < width; ++x) {
       for (int i = 0; i < 3; ++i) {
-        sum += std::abs(static_cast<int>((after[x] >> (8 * i)) & 0xff) - static_cast<int>((before[x + shift] >> (8 * i)) & 0xff));
+        const int now = static_cast<int>((after[x] >> (8 * i)) & 0xff);
+        const int then = static_cast<int>((before[x + shift] >> (8 * i)) & 0xff);
+        sum += std::abs(now - then);
       }
     }
     return static_cast<double>(sum) / (3.0 * (width - shift));
