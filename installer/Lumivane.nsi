@@ -20,8 +20,9 @@
 ; The uninstaller removes what the installer wrote, the uninstalling user's settings store and
 ; wallpaper bitmaps (in the Windows directory and in the user's own folder), puts back the
 ; wallpaper that the user had before the suite when the desktop shows the suite's bitmap (or
-; clears it when none was recorded), and, when system.ini names our screen saver, that choice (the
-; screen saver is then switched off). It leaves whatever else the user put beside them. Other
+; clears it when none was recorded) with its style and tiling, and, when the user's "SCRNSAVE.EXE"
+; (or, on old systems, system.ini's) names our screen saver, that choice (the screen saver is then
+; switched off). It leaves whatever else the user put beside them. Other
 ; accounts keep their stores: the uninstaller cannot reach them.
 
 !if "${ARCH}" == "x64"
@@ -47,6 +48,9 @@
 !define SPIF_UPDATEINIFILE 1
 !define SPIF_SENDCHANGE 2
 !define WC_NO_BEST_FIT_CHARS 0x400
+; A new account's desktop on Windows 7 and later: the picture fills the screen, not tiled.
+!define DEFAULT_WALLPAPER_STYLE "10"
+!define DEFAULT_TILE_WALLPAPER "0"
 
 Name "Lumivane"
 Caption "Lumivane ${VERSION} Setup"
@@ -218,6 +222,10 @@ FunctionEnd
 !macroend
 
 Section "Lumivane"
+  ; The Windows directory: the system's Screen Saver Settings lists the screen savers found there,
+  ; in System32 and, on 64-bit Windows, in SysWOW64. It is the same folder for either installer
+  ; (only System32 is redirected for a 32-bit installer on 64-bit Windows), and the one that the
+  ; configuration program names and starts the screen saver from.
   SetOutPath "$WINDIR"
   File "/oname=Lumivane.scr" "${SCR}"
   SetOutPath "$INSTDIR"
@@ -282,10 +290,18 @@ Section "Uninstall"
   ${If} $0 == "$WINDIR\Lumivane.bmp"
   ${OrIf} $0 == "$4\Lumivane.bmp"
     ReadRegStr $1 HKCU "${STORE}\Installation" "Wallpaper"
+    ; Its style and tiling as they were, or the system's defaults (fill, not tiled) when none
+    ; was recorded: the suite's "stretch" is not the user's.
     ReadRegStr $2 HKCU "${STORE}\Installation" "WallpaperStyle"
-    ${If} $2 != ""
-      WriteRegStr HKCU "${DESKTOP}" "WallpaperStyle" $2
+    ${If} $2 == ""
+      StrCpy $2 "${DEFAULT_WALLPAPER_STYLE}"
     ${EndIf}
+    WriteRegStr HKCU "${DESKTOP}" "WallpaperStyle" $2
+    ReadRegStr $2 HKCU "${STORE}\Installation" "TileWallpaper"
+    ${If} $2 == ""
+      StrCpy $2 "${DEFAULT_TILE_WALLPAPER}"
+    ${EndIf}
+    WriteRegStr HKCU "${DESKTOP}" "TileWallpaper" $2
     System::Call 'user32::SystemParametersInfo(i ${SPI_SETDESKWALLPAPER}, i 0, t r1, i ${SPIF_UPDATEINIFILE}|${SPIF_SENDCHANGE}) i'
   ${EndIf}
 
@@ -304,6 +320,21 @@ Section "Uninstall"
     ${If} $1 == "$WINDIR\Lumivane.scr"
     ${OrIf} $0 == $3
       System::Call 'kernel32::WritePrivateProfileString(t "boot", t "SCRNSAVE.EXE", p 0, t "system.ini") i'
+      System::Call 'user32::SystemParametersInfo(i ${SPI_SETSCREENSAVEACTIVE}, i 0, p 0, i ${SPIF_UPDATEINIFILE}) i'
+    ${EndIf}
+  ${EndIf}
+
+  ; Since Windows NT the system's screen saver is the user's "SCRNSAVE.EXE" (the long or the
+  ; short path); it goes when it names ours. NSIS compares without regard to case.
+  ReadRegStr $0 HKCU "${DESKTOP}" "SCRNSAVE.EXE"
+  ${If} $0 != ""
+    System::Call 'kernel32::GetLongPathName(t r0, t .r1, i ${NSIS_MAX_STRLEN}) i .r2'
+    ${If} $2 = 0
+      StrCpy $1 $0
+    ${EndIf}
+    ${If} $1 == "$WINDIR\Lumivane.scr"
+    ${OrIf} $0 == $3
+      DeleteRegValue HKCU "${DESKTOP}" "SCRNSAVE.EXE"
       System::Call 'user32::SystemParametersInfo(i ${SPI_SETSCREENSAVEACTIVE}, i 0, p 0, i ${SPIF_UPDATEINIFILE}) i'
     ${EndIf}
   ${EndIf}

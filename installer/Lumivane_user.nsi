@@ -92,7 +92,8 @@ Section
   !insertmacro LumivaneSeedNumber "ShowCaptions" 1
   !insertmacro LumivaneWriteCatalogue
 
-  ; The user's own wallpaper, recorded once.
+  ; The user's own wallpaper with its style and tiling, recorded once. A value the desktop does
+  ; not have is not recorded, so that the uninstaller gives it the system's default.
   ClearErrors
   ReadRegStr $0 HKCU "${STORE}\Installation" "Wallpaper"
   ${If} ${Errors}
@@ -100,8 +101,16 @@ Section
     StrCpy $1 $0 "" -13
     ${If} $1 != "\Lumivane.bmp"
       WriteRegStr HKCU "${STORE}\Installation" "Wallpaper" $0
+      ClearErrors
       ReadRegStr $0 HKCU "${DESKTOP}" "WallpaperStyle"
-      WriteRegStr HKCU "${STORE}\Installation" "WallpaperStyle" $0
+      ${IfNot} ${Errors}
+        WriteRegStr HKCU "${STORE}\Installation" "WallpaperStyle" $0
+      ${EndIf}
+      ClearErrors
+      ReadRegStr $0 HKCU "${DESKTOP}" "TileWallpaper"
+      ${IfNot} ${Errors}
+        WriteRegStr HKCU "${STORE}\Installation" "TileWallpaper" $0
+      ${EndIf}
     ${EndIf}
   ${EndIf}
 

@@ -317,6 +317,20 @@ void SetWallpaper(const std::wstring& path) {
   SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
 }
 
+// The screen saver that Windows since NT starts: the user's own choice.
+const std::wstring kDesktopKey = L"Control Panel\\Desktop";
+
+std::wstring UsersScreenSaver() { return Read(HKEY_CURRENT_USER, kDesktopKey, L"SCRNSAVE.EXE").text; }
+
+// A desktop value; an empty text removes it.
+void SetDesktopValue(const wchar_t* name, const std::wstring& text) {
+  if (text.empty()) {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopKey.c_str(), name);
+  } else {
+    WriteText(HKEY_CURRENT_USER, kDesktopKey, name, text);
+  }
+}
+
 // Read where the system keeps it: this process's own system parameters do not see another
 // process's change under Wine.
 bool ScreenSaverActive() {
@@ -332,6 +346,7 @@ class Installer : public ::testing::Test {
   void SetUp() override {
     CoInitialize(nullptr);
     oldSaver_ = SystemScreenSaver();
+    for (const wchar_t* name : kDesktopValuesKept) oldDesktop_.push_back(Read(HKEY_CURRENT_USER, kDesktopKey, name).text);
     oldActive_ = ScreenSaverActive();
     oldWallpaper_ = Wallpaper();
     RemoveEverything();
@@ -339,6 +354,7 @@ class Installer : public ::testing::Test {
   void TearDown() override {
     RemoveEverything();
     SetSystemScreenSaver(oldSaver_);
+    for (std::size_t i = 0; i < oldDesktop_.size(); ++i) SetDesktopValue(kDesktopValuesKept[i], oldDesktop_[i]);
     SetScreenSaverActive(oldActive_);
     SetWallpaper(oldWallpaper_);
     CoUninitialize();
@@ -397,7 +413,9 @@ class Installer : public ::testing::Test {
     return RunToTheEnd(stub);
   }
 
+  static constexpr const wchar_t* kDesktopValuesKept[] = {L"SCRNSAVE.EXE", L"WallpaperStyle", L"TileWallpaper"};
   std::wstring oldSaver_;
+  std::vector<std::wstring> oldDesktop_;
   bool oldActive_ = false;
   std::wstring oldWallpaper_;
 };
@@ -552,6 +570,7 @@ TEST_F(Installer, FirstStartOfTheConfigurationProgramThenUninstall) {
   EXPECT_EQ(BitmapSize(WindowsDir() + L"\\Lumivane.bmp"), kFirstPictureSize);
   EXPECT_TRUE(ScreenSaverActive());
   EXPECT_TRUE(SameFile(SystemScreenSaver(), WindowsDir() + L"\\Lumivane.scr")) << Narrow(SystemScreenSaver());
+  EXPECT_TRUE(SameFile(UsersScreenSaver(), WindowsDir() + L"\\Lumivane.scr")) << Narrow(UsersScreenSaver());
   PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(cfg.WaitForExit(20000));
 
@@ -559,6 +578,7 @@ TEST_F(Installer, FirstStartOfTheConfigurationProgramThenUninstall) {
   ASSERT_EQ(Uninstall(), 0);
   ExpectNothingOfOursLeft();
   EXPECT_EQ(SystemScreenSaver(), L"");
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kDesktopKey, L"SCRNSAVE.EXE").type, 0u);
   EXPECT_FALSE(ScreenSaverActive());
 }
 
@@ -641,10 +661,11 @@ TEST_F(Installer, UninstallRemovesWhatItWroteAndLeavesTheUsersOwn) {
   EXPECT_TRUE(Exists(mine + L"\\Mine.jpg"));
 }
 
-// The system's screen saver at uninstall: cleared (and switched off) only when it is ours.
+// The system's screen saver at uninstall, in the user's registry and in system.ini: cleared (and
+// switched off) only when it is ours.
 struct SaverCase {
   const char* name;
-  const wchar_t* saver;  // what system.ini names; "*" for our screen saver's long path, in capitals
+  const wchar_t* saver;  // what both name; "*" our screen saver's long path in capitals, "~" its short one
   bool cleared;
 };
 
@@ -656,8 +677,13 @@ TEST_P(UninstallScreenSaver, IsClearedOnlyWhenItIsOurs) {
   if (saver == L"*") {
     saver = WindowsDir() + L"\\Lumivane.scr";
     CharUpperBuffW(saver.data(), static_cast<DWORD>(saver.size()));
+  } else if (saver == L"~") {
+    wchar_t shortSaver[MAX_PATH] = {};
+    ASSERT_GT(GetShortPathNameW((WindowsDir() + L"\\Lumivane.scr").c_str(), shortSaver, MAX_PATH), 0u);
+    saver = shortSaver;
   }
   SetSystemScreenSaver(saver);
+  SetDesktopValue(L"SCRNSAVE.EXE", saver);
   SetScreenSaverActive(true);
 
   ASSERT_EQ(Uninstall(), 0);
@@ -667,12 +693,13 @@ TEST_P(UninstallScreenSaver, IsClearedOnlyWhenItIsOurs) {
   EXPECT_FALSE(Exists(L"C:\\Lumivane Test\\Morvanta"));
   EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, L"Software\\Morvanta"));
   EXPECT_EQ(SystemScreenSaver(), GetParam().cleared ? L"" : saver);
+  EXPECT_EQ(UsersScreenSaver(), GetParam().cleared ? L"" : saver);
   EXPECT_EQ(ScreenSaverActive(), !GetParam().cleared);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UninstallScreenSaver,
-    ::testing::Values(SaverCase{"OursLongPathInCapitals", L"*", true},
+    ::testing::Values(SaverCase{"OursLongPathInCapitals", L"*", true}, SaverCase{"OursShortPath", L"~", true},
                       SaverCase{"AnotherSaver", L"C:\\windows\\system32\\Mystify.scr", false},
                       SaverCase{"NoSaver", L"", false}),
     [](const ::testing::TestParamInfo<SaverCase>& info) { return std::string(info.param.name); });
@@ -767,20 +794,27 @@ TEST_F(Installer, EveryAccountGetsTheSuiteAndKeepsItsOwn) {
   EXPECT_EQ(Wallpaper(), L"C:\\users\\Public\\mine.bmp");
 }
 
-// The desktop after uninstalling: the user's wallpaper from before the suite when the desktop
-// shows the suite's bitmap, none when nothing was recorded, the user's later choice left alone.
+// The desktop after uninstalling: the user's wallpaper from before the suite, with its style and
+// tiling, when the desktop shows the suite's bitmap; none, with the system's default style, when
+// nothing was recorded; the user's later choice left alone.
 struct WallpaperCase {
   const char* name;
-  const wchar_t* before;    // the wallpaper at install time; nullptr: nothing recorded
-  const wchar_t* atTheEnd;  // when uninstalling; "*" the suite's bitmap
+  const wchar_t* before;    // the wallpaper at install time (style "6", tiled); nullptr: nothing recorded
+  const wchar_t* atTheEnd;  // when uninstalling (style "2", not tiled, as the suite sets it); "*" the suite's bitmap
   const wchar_t* after;
+  const wchar_t* styleAfter;
+  const wchar_t* tileAfter;
 };
 
 class UninstallWallpaper : public Installer, public ::testing::WithParamInterface<WallpaperCase> {};
 
 TEST_P(UninstallWallpaper, IsTheUsersAgain) {
   SetWallpaper(GetParam().before != nullptr ? GetParam().before : L"");
+  SetDesktopValue(L"WallpaperStyle", L"6");
+  SetDesktopValue(L"TileWallpaper", L"1");
   ASSERT_EQ(Install(), 0);
+  SetDesktopValue(L"WallpaperStyle", L"2");
+  SetDesktopValue(L"TileWallpaper", L"0");
   if (GetParam().before == nullptr) RegDeleteTreeW(HKEY_CURRENT_USER, (kStore + L"\\Installation").c_str());
   const std::wstring atTheEnd = GetParam().atTheEnd;
   if (atTheEnd == L"*") {
@@ -792,15 +826,17 @@ TEST_P(UninstallWallpaper, IsTheUsersAgain) {
   ASSERT_EQ(Uninstall(), 0);
   ExpectNothingOfOursLeft();
   EXPECT_EQ(Wallpaper(), GetParam().after);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kDesktopKey, L"WallpaperStyle").text, GetParam().styleAfter);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kDesktopKey, L"TileWallpaper").text, GetParam().tileAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UninstallWallpaper,
     ::testing::Values(WallpaperCase{"OursGivesBackTheUsers", L"C:\\users\\Public\\mine.bmp", L"*",
-                                    L"C:\\users\\Public\\mine.bmp"},
-                      WallpaperCase{"OursWithNothingRecordedIsCleared", nullptr, L"*", L""},
+                                    L"C:\\users\\Public\\mine.bmp", L"6", L"1"},
+                      WallpaperCase{"OursWithNothingRecordedIsCleared", nullptr, L"*", L"", L"10", L"0"},
                       WallpaperCase{"TheUsersLaterChoiceStays", L"C:\\users\\Public\\mine.bmp",
-                                    L"C:\\users\\Public\\other.bmp", L"C:\\users\\Public\\other.bmp"}),
+                                    L"C:\\users\\Public\\other.bmp", L"C:\\users\\Public\\other.bmp", L"2", L"0"}),
     [](const ::testing::TestParamInfo<WallpaperCase>& info) { return std::string(info.param.name); });
 
 // One installation at a time: another folder is refused while one is installed, an upgrade goes
