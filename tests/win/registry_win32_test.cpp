@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/wide_text_win32.h"
 #include "core/registry_contract.h"
 #include "core/settings_store_tests.h"
 #include "store/scr_registry.h"
@@ -12,36 +13,51 @@
 namespace lumivane {
 namespace {
 
+bool IsText(RegKind kind) { return kind == RegKind::Sz || kind == RegKind::ExpandSz || kind == RegKind::MultiSz; }
+
 class Win32UnderTest : public RegistryUnderTest {
  public:
   RegistryBackend& Backend() override { return registry_; }
 
+  // Texts are UTF-8 in the tests and UTF-16 in the registry, as the store keeps them; every other
+  // kind goes as its bytes are.
   void SetRaw(const std::string& path, const std::string& name, const RegValue& value) override {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, WideFromUtf8(path).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
                               nullptr, &key, nullptr),
               ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExA(key, name.c_str(), 0, static_cast<DWORD>(value.kind),
-                             reinterpret_cast<const BYTE*>(value.data.data()),
-                             static_cast<DWORD>(value.data.size())),
+    std::string bytes = value.data;
+    if (IsText(value.kind)) {
+      const std::wstring wide = WideFromUtf8(value.data);
+      bytes.assign(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
+    }
+    EXPECT_EQ(RegSetValueExW(key, WideFromUtf8(name).c_str(), 0, static_cast<DWORD>(value.kind),
+                             reinterpret_cast<const BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())),
               ERROR_SUCCESS);
     RegCloseKey(key);
   }
 
   std::optional<RegValue> GetRaw(const std::string& path, const std::string& name) override {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, WideFromUtf8(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
       return std::nullopt;
     }
+    const std::wstring wideName = WideFromUtf8(name);
     DWORD type = 0;
     DWORD size = 0;
     std::optional<RegValue> result;
-    if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExW(key, wideName.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
       std::string data(size, '\0');
-      if (RegQueryValueExA(key, name.c_str(), nullptr, &type,
-                           reinterpret_cast<BYTE*>(data.data()), &size) == ERROR_SUCCESS) {
+      if (RegQueryValueExW(key, wideName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) ==
+          ERROR_SUCCESS) {
         data.resize(size);
-        result = RegValue{static_cast<RegKind>(type), data};
+        const auto kind = static_cast<RegKind>(type);
+        if (IsText(kind)) {
+          std::wstring wide(data.size() / sizeof(wchar_t), L'\0');
+          data.copy(reinterpret_cast<char*>(wide.data()), wide.size() * sizeof(wchar_t));
+          data = Utf8FromWide(wide);
+        }
+        result = RegValue{kind, data};
       }
     }
     RegCloseKey(key);
@@ -50,7 +66,7 @@ class Win32UnderTest : public RegistryUnderTest {
 
   bool KeyExists(const std::string& path) override {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, WideFromUtf8(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
       return false;
     }
     RegCloseKey(key);
@@ -58,8 +74,8 @@ class Win32UnderTest : public RegistryUnderTest {
   }
 
   void DeleteTree(const std::string& path) override {
-    RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str());
-    RegDeleteKeyA(HKEY_CURRENT_USER, path.c_str());
+    RegDeleteTreeW(HKEY_CURRENT_USER, WideFromUtf8(path).c_str());
+    RegDeleteKeyW(HKEY_CURRENT_USER, WideFromUtf8(path).c_str());
   }
 
  private:
