@@ -97,7 +97,7 @@ void TMain::ApplyChanges() {
 
 void TMain::FormClose(bool&) {
   if (!FModified) return;
-  const int answer = MessageBoxA(Handle(), "Save Changes?", "Confirm", MB_OKCANCEL | MB_ICONQUESTION);
+  const int answer = MessageBoxW(Handle(), L"Save Changes?", L"Confirm", MB_OKCANCEL | MB_ICONQUESTION);
   // A save that fails raises its error here, and the window stays open.
   if (answer == IDOK) {
     ApplyChanges();
