@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "base/wide_text_win32.h"
+
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -10,37 +12,42 @@ namespace lumivane {
 HWND ApplicationWindow() { return Application.MainForm != nullptr ? Application.MainForm->Handle() : nullptr; }
 
 namespace {
-const char* NoneIfEmpty(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+const wchar_t* NoneIfEmpty(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
 }  // namespace
 
 HANDLE ShellLaunch(HWND owner, const std::string& verb, const std::string& target, const std::string& parameters,
                    const std::string& folder, int show, const std::string& errorTitle) {
-  SHELLEXECUTEINFOA request{};
+  const std::wstring wideVerb = WideFromUtf8(verb);
+  const std::wstring wideTarget = WideFromUtf8(target);
+  const std::wstring wideParameters = WideFromUtf8(parameters);
+  const std::wstring wideFolder = WideFromUtf8(folder);
+  SHELLEXECUTEINFOW request{};
   request.cbSize = sizeof request;
   request.fMask = SEE_MASK_NOCLOSEPROCESS;
   request.hwnd = owner;
-  request.lpVerb = NoneIfEmpty(verb);
-  request.lpFile = NoneIfEmpty(target);
-  request.lpParameters = NoneIfEmpty(parameters);
-  request.lpDirectory = NoneIfEmpty(folder);
+  request.lpVerb = NoneIfEmpty(wideVerb);
+  request.lpFile = NoneIfEmpty(wideTarget);
+  request.lpParameters = NoneIfEmpty(wideParameters);
+  request.lpDirectory = NoneIfEmpty(wideFolder);
   request.nShow = show;
-  if (ShellExecuteExA(&request) && reinterpret_cast<INT_PTR>(request.hInstApp) > 32) return request.hProcess;
+  if (ShellExecuteExW(&request) && reinterpret_cast<INT_PTR>(request.hInstApp) > 32) return request.hProcess;
   const DWORD code = GetLastError();
   ReportLaunchError(owner, errorTitle, target, code);
   return nullptr;
 }
 
 std::string LaunchErrorText(const std::string& target, DWORD code) {
-  char* system = nullptr;
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr, code, 0x0400,
-                 reinterpret_cast<char*>(&system), 0, nullptr);
-  std::string text = "Trying to open \"" + target + "\"\r\n" + (system != nullptr ? system : "");
+  wchar_t* system = nullptr;
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr, code, 0x0400,
+                 reinterpret_cast<wchar_t*>(&system), 0, nullptr);
+  std::string text = "Trying to open \"" + target + "\"\r\n" + (system != nullptr ? Utf8FromWide(system) : "");
   if (system != nullptr) LocalFree(system);
   return text;
 }
 
 void ReportLaunchError(HWND owner, const std::string& errorTitle, const std::string& target, DWORD code) {
-  MessageBoxA(owner, LaunchErrorText(target, code).c_str(), errorTitle.c_str(), MB_ICONWARNING | MB_OK);
+  MessageBoxW(owner, WideFromUtf8(LaunchErrorText(target, code)).c_str(), WideFromUtf8(errorTitle).c_str(),
+              MB_ICONWARNING | MB_OK);
 }
 
 HANDLE StartWebPage(const std::string& address) {
@@ -52,12 +59,12 @@ void ShowWebPage(const std::string& address) {
 }
 
 HANDLE StartCommandLine(const std::string& commandLine) {
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_FORCEONFEEDBACK;
   PROCESS_INFORMATION process{};
-  std::string line = commandLine;  // CreateProcessA may write into its command line
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+  std::wstring line = WideFromUtf8(commandLine);  // CreateProcessW may write into its command line
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
     const DWORD code = GetLastError();
     ReportLaunchError(ApplicationWindow(), "Error executing command", commandLine, code);
     return nullptr;
@@ -71,28 +78,29 @@ void RunCommandLine(const std::string& commandLine) {
 }
 
 std::string HelpFilePath() {
-  char module[MAX_PATH] = {};
-  const DWORD n = GetModuleFileNameA(nullptr, module, MAX_PATH);
-  std::string path(module, n);
+  wchar_t module[MAX_PATH] = {};
+  const DWORD n = GetModuleFileNameW(nullptr, module, MAX_PATH);
+  const std::string path = Utf8FromWide(std::wstring(module, n < MAX_PATH ? n : MAX_PATH));
   return path.substr(0, path.find_last_of("\\/") + 1) + Application.HelpFile;
 }
 
 void ShowHelpContents(HWND owner) {
   const std::string file = HelpFilePath();
-  if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
+  const std::wstring wideFile = WideFromUtf8(file);
+  if (GetFileAttributesW(wideFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
     ReportLaunchError(owner, "Error executing command", file, ERROR_FILE_NOT_FOUND);
     return;
   }
-  using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
-  static HMODULE viewer = LoadLibraryA("hhctrl.ocx");
-  auto htmlHelp = viewer != nullptr ? reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpA")))
+  using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
+  static HMODULE viewer = LoadLibraryW(L"hhctrl.ocx");
+  auto htmlHelp = viewer != nullptr ? reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpW")))
                                     : nullptr;
   if (htmlHelp == nullptr) {
     ReportLaunchError(owner, "Error executing command", file, ERROR_MOD_NOT_FOUND);
     return;
   }
   constexpr UINT kDisplayToc = 0x0001;  // HH_DISPLAY_TOC
-  htmlHelp(owner, file.c_str(), kDisplayToc, 0);
+  htmlHelp(owner, wideFile.c_str(), kDisplayToc, 0);
 }
 
 }  // namespace lumivane

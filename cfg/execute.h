@@ -12,7 +12,7 @@ namespace lumivane {
 // The window that owns the boxes and the shell requests: the application's main window.
 HWND ApplicationWindow();
 
-// ShellExecuteExA with the process handle asked for; empty texts go as none. A success only when
+// ShellExecuteExW with the process handle asked for; empty texts go as none. A success only when
 // the call returns true and the instance value is above 32; then the new process's handle, or
 // nullptr when no new process was started. A failure is reported and gives nullptr.
 HANDLE ShellLaunch(HWND owner, const std::string& verb, const std::string& target, const std::string& parameters,
@@ -25,7 +25,7 @@ void ReportLaunchError(HWND owner, const std::string& errorTitle, const std::str
 
 HANDLE StartWebPage(const std::string& address);
 void ShowWebPage(const std::string& address);
-// CreateProcessA with the command line as it is; nothing waits for the process.
+// CreateProcessW with the command line as it is; nothing waits for the process.
 HANDLE StartCommandLine(const std::string& commandLine);
 void RunCommandLine(const std::string& commandLine);
 

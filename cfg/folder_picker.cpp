@@ -3,7 +3,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
-#include "cfg/utf8_text_win32.h"
+#include "base/wide_text_win32.h"
 
 namespace lumivane {
 
@@ -35,10 +35,10 @@ std::optional<std::optional<std::string>> PickWithFileDialog(HWND owner, const s
   FILEOPENDIALOGOPTIONS options = 0;
   dialog->GetOptions(&options);
   dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
-  dialog->SetTitle(WideText(title).c_str());
+  dialog->SetTitle(WideFromUtf8(title).c_str());
   if (!initial.empty()) {
     ComPtr<IShellItem> folder;
-    if (SUCCEEDED(SHCreateItemFromParsingName(WideText(initial).c_str(), nullptr, IID_IShellItem,
+    if (SUCCEEDED(SHCreateItemFromParsingName(WideFromUtf8(initial).c_str(), nullptr, IID_IShellItem,
                                               reinterpret_cast<void**>(&folder)))) {
       dialog->SetFolder(folder.get());
     }
@@ -48,14 +48,14 @@ std::optional<std::optional<std::string>> PickWithFileDialog(HWND owner, const s
   if (FAILED(dialog->GetResult(&item))) return std::optional<std::string>{};
   PWSTR path = nullptr;
   if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)) || path == nullptr) return std::optional<std::string>{};
-  std::string chosen = Utf8Text(path);
+  std::string chosen = Utf8FromWide(path);
   CoTaskMemFree(path);
   return std::optional<std::string>{chosen};
 }
 
 // The older picker, where the new one cannot be made.
 std::optional<std::string> PickWithBrowseForFolder(HWND owner, const std::string& title) {
-  const std::wstring wideTitle = WideText(title);
+  const std::wstring wideTitle = WideFromUtf8(title);
   BROWSEINFOW info{};
   info.hwndOwner = owner;
   info.lpszTitle = wideTitle.c_str();
@@ -66,7 +66,7 @@ std::optional<std::string> PickWithBrowseForFolder(HWND owner, const std::string
   const bool got = SHGetPathFromIDListW(list, path) != FALSE;
   CoTaskMemFree(list);
   if (!got) return std::nullopt;
-  return Utf8Text(path);
+  return Utf8FromWide(path);
 }
 
 }  // namespace

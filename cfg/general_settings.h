@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cfg/screen_saver_policy.h"
 #include "store/general_values.h"
 #include "store/registry_backend.h"
 #include "store/system_settings.h"
@@ -20,8 +21,10 @@ class TGeneralSettings {
   // Replaces every member with what the store and the system hold now.
   void Load();
   // Writes the general values (with "Virgin" 0), the wallpaper style, the desktop wallpaper, the
-  // system screen saver and its enabled flag and time-out. The members stay as they are.
-  void Save();
+  // system screen saver (Lumivane.scr in the Windows directory) and its enabled flag and time-out.
+  // The members stay as they are. Gives the administrator's policy that keeps the screen saver
+  // settings from taking effect, or None when they took effect.
+  ScreenSaverPolicy Save();
 
   GeneralValues Values;  // the values that the screen saver shares
   std::string WindowsDir;  // the Windows directory followed by a backslash

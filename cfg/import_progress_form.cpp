@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "cfg/utf8_text_win32.h"
+#include "cfg/window_text_win32.h"
 
 namespace lumivane {
 
@@ -69,13 +69,13 @@ ImportResult TImportProgressDlg::Run(ImportJob job) {
         done_ = p.done;
         total_ = p.total;
         // One message waits at a time, however fast the files come.
-        if (!progressPosted_.exchange(true)) PostMessageA(window, kProgressMessage, 0, 0);
+        if (!progressPosted_.exchange(true)) PostMessageW(window, kProgressMessage, 0, 0);
       });
     } catch (...) {
       error_ = std::current_exception();
     }
     finished_ = true;
-    PostMessageA(window, kFinishedMessage, 0, 0);
+    PostMessageW(window, kFinishedMessage, 0, 0);
   });
   // The loop ends with the finished message; should it end otherwise (the program ending), the
   // job is told to stop and waited for all the same.

@@ -3,7 +3,9 @@
 #include "base/text_case.h"
 #include "cfg/about_form.h"
 #include "cfg/full_screen_pic_form.h"
+#include "cfg/screen_saver_policy.h"
 #include "cfg/scr_settings_form.h"
+#include "cfg/window_text_win32.h"
 #include "cfg/wp_settings_form.h"
 #include "import/picture_root.h"
 #include "ui/application.h"
@@ -54,8 +56,15 @@ void TMain::FirstRun() {
   if (picture) FCurrentPic = FCatalogue->PictureFile(last, 0) + ".jpg";
   FSettings->ScreenSaverActive = true;
   FSettings->StretchWallpaper = true;
-  FSettings->Save();
+  SaveSettings();
   if (picture) ImageSetaswallpaperClick();
+}
+
+void TMain::SaveSettings() {
+  const ScreenSaverPolicy policy = FSettings->Save();
+  if (policy == ScreenSaverPolicy::None || policyTold_) return;
+  policyTold_ = true;
+  MessageBoxUtf8(Handle(), ScreenSaverPolicyText(policy), Application.Title, MB_OK | MB_ICONINFORMATION);
 }
 
 void TMain::FormCreate() {
@@ -87,7 +96,7 @@ void TMain::SetModified(bool value) {
 }
 
 void TMain::ApplyChanges() {
-  FSettings->Save();
+  SaveSettings();
   const std::vector<ImportedSetRecord> deleted = FCatalogue->DeletedRecords();
   FCatalogue->Save();
   // The deleted sets' links go once the catalogue no longer names them; the photos stay.
@@ -97,7 +106,7 @@ void TMain::ApplyChanges() {
 
 void TMain::FormClose(bool&) {
   if (!FModified) return;
-  const int answer = MessageBoxA(Handle(), "Save Changes?", "Confirm", MB_OKCANCEL | MB_ICONQUESTION);
+  const int answer = MessageBoxW(Handle(), L"Save Changes?", L"Confirm", MB_OKCANCEL | MB_ICONQUESTION);
   // A save that fails raises its error here, and the window stays open.
   if (answer == IDOK) {
     ApplyChanges();

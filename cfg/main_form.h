@@ -154,6 +154,9 @@ class TMain : public TForm {
   void ShowNoPicture();
   void SetPictureCommands(bool enabled);
   void FirstRun();
+  // Saves the settings; says once a run when an administrator's policy keeps the screen saver
+  // settings from taking effect.
+  void SaveSettings();
   void MakeDialogs();
   // Fills the settings object afresh before a settings dialog, unless changes are pending.
   void ReloadSettings();
@@ -173,6 +176,7 @@ class TMain : public TForm {
   SystemSettings& system_;
   FontHandle titleFont_;
   FontHandle creditsFont_;
+  bool policyTold_ = false;
 };
 
 // The program's main window, as long as it exists.

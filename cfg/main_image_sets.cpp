@@ -6,9 +6,10 @@
 #include <algorithm>
 
 #include "base/text_case.h"
+#include "base/wide_text_win32.h"
 #include "cfg/import_progress_form.h"
 #include "cfg/new_image_set_form.h"
-#include "cfg/utf8_text_win32.h"
+#include "cfg/window_text_win32.h"
 #include "import/picture_root.h"
 
 namespace lumivane {
@@ -24,7 +25,7 @@ PicList PicturesOf(const std::vector<RefreshedPicture>& pictures) {
 }
 
 bool FolderExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(WideText(path).c_str());
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

@@ -36,7 +36,7 @@ void TMain::BuildWindow() {
   args.width = width;
   args.height = height;
   args.menu = Menu.Handle();
-  args.icon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
+  args.icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
   CreateForm(args);
   Menu.AttachedToWindow();
   // The menu bar can take a second row on a narrow screen: the client area is what counts.
@@ -96,8 +96,8 @@ void TMain::BuildWindow() {
   Title.Create({.parent = form, .left = 213 + 8, .top = 53 + 322, .width = 400, .height = 24, .font = titleFont_.Get()});
 
   StatusBar.Create({.parent = form, .height = 18});
-  SendMessageA(StatusBar.Handle(), SB_SETMINHEIGHT, static_cast<WPARAM>(Scaled(18) - 2 * GetSystemMetrics(SM_CYBORDER)), 0);
-  SendMessageA(StatusBar.Handle(), WM_SIZE, 0, 0);
+  SendMessageW(StatusBar.Handle(), SB_SETMINHEIGHT, static_cast<WPARAM>(Scaled(18) - 2 * GetSystemMetrics(SM_CYBORDER)), 0);
+  SendMessageW(StatusBar.Handle(), WM_SIZE, 0, 0);
   StatusBar.SetPanels({75, -1});
   ImageSetGroup.SendToBack();
   ImageGroup.SendToBack();

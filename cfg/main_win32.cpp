@@ -10,10 +10,10 @@
 #include "ui/application.h"
 #include "ui/dpi_awareness.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   using namespace lumivane;
   DeclareDpiAwareness(TDpiAwareness::System);
-  HANDLE mutex = CreateMutexA(nullptr, TRUE, "LUMIVANE");
+  HANDLE mutex = CreateMutexW(nullptr, TRUE, L"LUMIVANE");
   if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
     CloseHandle(mutex);  // another copy runs: it is left alone
     return 0;

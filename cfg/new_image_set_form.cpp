@@ -1,9 +1,9 @@
 #include "cfg/new_image_set_form.h"
 
+#include "base/wide_text_win32.h"
 #include "cfg/execute.h"
 #include "cfg/folder_picker.h"
-#include "cfg/utf8_text_win32.h"
-#include "base/wide_text_win32.h"
+#include "cfg/window_text_win32.h"
 #include "import/photo_rules.h"
 
 namespace lumivane {
@@ -23,7 +23,7 @@ std::string FieldText(const Window& field) { return WindowTextUtf8(field.Handle(
 void SetFieldText(const Window& field, const std::string& text) { SetWindowTextUtf8(field.Handle(), text); }
 
 bool IsFolder(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(WideText(path).c_str());
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

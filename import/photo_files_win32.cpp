@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-#include "import/folder_link.h"
 #include "base/wide_text_win32.h"
+#include "import/folder_link.h"
+#include "picture/file_access.h"
 
 namespace lumivane {
 
@@ -20,7 +21,7 @@ bool IsDots(const wchar_t* name) {
 
 }  // namespace
 
-std::FILE* OpenPhotoFile(const std::string& path) { return _wfopen(WideFromUtf8(path).c_str(), L"rb"); }
+std::FILE* OpenPhotoFile(const std::string& path) { return OpenFileAt(path, "rb"); }
 
 bool FolderExists(const std::string& path) { return IsFolder(WideFromUtf8(path)); }
 

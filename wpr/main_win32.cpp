@@ -11,7 +11,7 @@ namespace {
 const char* const kTitle = "Lumivane_wpr";
 }
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   SYSTEMTIME now;
   GetLocalTime(&now);
   const lumivane::CivilDate today{now.wYear, now.wMonth, now.wDay};

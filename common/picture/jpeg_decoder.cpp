@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 
 #include "picture/exif_orientation.h"
+#include "picture/file_access.h"
 #include "picture/jpeg_bytes.h"
 #include "picture/jpeg_range_source.h"
 #include "picture/jpeg_scan_split.h"
@@ -161,7 +162,7 @@ class SplitDecode {
   // reads: the first decoder's file stays where it is, in case the picture is not split.
   bool OpenBytes() {
     if (file_ != nullptr) {
-      othersFile_.reset(std::fopen(path_->c_str(), "rb"));
+      othersFile_.reset(OpenFileAt(*path_, "rb"));
       if (!othersFile_) return false;
       othersBytes_ = std::make_unique<FileJpegBytes>(othersFile_.get());
       firstBytes_ = std::make_unique<FileJpegBytes>(file_);
@@ -469,7 +470,7 @@ JpegResult DecodeJpegMemory(const std::uint8_t* data, std::size_t size, JpegRowS
 }
 
 JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink, const JpegDecodeOptions& options) {
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<FILE, FileCloser> file(OpenFileAt(path, "rb"));
   if (!file) return JpegResult::CannotOpen;
   return DecodeFrom(&path, file.get(), nullptr, 0, sink, options);
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/text_case.h"
+#include "picture/file_access.h"
 #include "picture/file_replace.h"
 
 namespace lumivane {
@@ -42,7 +43,7 @@ int RemoveLeftoverTemporaries(const std::string& path) {
   const char separator = path[parts.folder.size()];
   int removed = 0;
   for (const std::string& file : FileNamesIn(parts.folder)) {
-    if (IsTemporaryOf(file, parts.name) && std::remove((parts.folder + separator + file).c_str()) == 0) ++removed;
+    if (IsTemporaryOf(file, parts.name) && RemoveFileAt(parts.folder + separator + file)) ++removed;
   }
   return removed;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "picture/bmp_writer.h"
+#include "picture/file_access.h"
 #include "picture/file_replace.h"
 #include "picture/folders.h"
 #include "picture/jpeg_decoder.h"
@@ -33,14 +34,14 @@ BitmapSave SaveJpegAsBitmapAt(const std::string& picturePath, const std::string&
   if (SplitPath(bitmapPath).folder.empty()) return BitmapSave::PlaceUnwritable;
   RemoveLeftoverTemporaries(bitmapPath);
   const std::string temporary = TemporaryNameBeside(bitmapPath);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  std::FILE* file = OpenFileAt(temporary, "wb");
   if (file == nullptr) return BitmapSave::PlaceUnwritable;
   BmpFileSink sink(file);
   const bool decoded = DecodeJpegFile(picturePath, sink) == JpegResult::Ok;
   const bool closed = std::fclose(file) == 0;
   BitmapSave result = BitmapSave::PictureUnusable;
   if (decoded) result = closed && ReplaceFileWith(temporary, bitmapPath) ? BitmapSave::Saved : BitmapSave::PlaceUnwritable;
-  if (result != BitmapSave::Saved) std::remove(temporary.c_str());
+  if (result != BitmapSave::Saved) RemoveFileAt(temporary);
   return result;
 }
 

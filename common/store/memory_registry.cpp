@@ -92,6 +92,20 @@ std::unique_ptr<RegistryKey> MemoryRegistry::CreateKey(const std::string& path) 
   return std::make_unique<MemoryKey>(node);
 }
 
+std::optional<RegValue> MemoryRegistry::ReadValue(const std::string& path, const std::string& name) {
+  // A locked key (or one below a locked key) cannot be opened, so nothing can be read from it.
+  const Node* node = root_.get();
+  for (const std::string& part : SplitPath(path)) {
+    auto it = node->children.find(part);
+    if (it == node->children.end()) return std::nullopt;
+    node = it->second.get();
+    if (node->locked) return std::nullopt;
+  }
+  auto it = node->values.find(name);
+  if (it == node->values.end()) return std::nullopt;
+  return it->second;
+}
+
 bool MemoryRegistry::DeleteKey(const std::string& path) {
   if (SplitPath(path).empty()) return false;
   // A locked key (or one below a locked key) cannot be deleted, as it cannot be opened.

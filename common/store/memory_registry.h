@@ -19,6 +19,7 @@ class MemoryRegistry : public RegistryBackend {
   ~MemoryRegistry() override;
 
   std::unique_ptr<RegistryKey> CreateKey(const std::string& path) override;
+  std::optional<RegValue> ReadValue(const std::string& path, const std::string& name) override;
   bool DeleteKey(const std::string& path) override;
 
   // Test controls.

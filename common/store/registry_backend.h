@@ -22,7 +22,8 @@ enum class RegKind : std::uint32_t {
   QWord = 11,
 };
 
-// A stored value as the registry holds it: its kind and its raw bytes.
+// A stored value as the registry holds it: its kind and its raw bytes; the texts (REG_SZ,
+// REG_EXPAND_SZ, REG_MULTI_SZ) in UTF-8, with the zeros they were stored with.
 struct RegValue {
   RegKind kind = RegKind::None;
   std::string data;
@@ -48,6 +49,10 @@ class RegistryBackend {
   // Opens the key at path (backslash-separated, relative to HKEY_CURRENT_USER) with full access,
   // creating it and any missing parents. Nothing when the key cannot be opened or created.
   virtual std::unique_ptr<RegistryKey> CreateKey(const std::string& path) = 0;
+  // The value stored under name in the key at path, read without creating or changing anything:
+  // nothing when the key or the value is missing or cannot be read. For keys that belong to
+  // others, such as the policies an administrator sets.
+  virtual std::optional<RegValue> ReadValue(const std::string& path, const std::string& name) = 0;
   // Deletes the key at path with its values and every key below it. True when the key is gone
   // afterwards (a missing key counts as deleted); false when it could not be deleted, and always
   // for an empty path (which would name HKEY_CURRENT_USER itself).

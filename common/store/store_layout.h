@@ -33,6 +33,14 @@ inline std::string EntryName(int number) { return std::to_string(number); }
 
 // "Control Panel\desktop".
 inline constexpr const char* kWallpaperStyle = "WallpaperStyle";
+// The system's screen saver on Windows NT and later: the full path of its file (REG_SZ).
+inline constexpr const char* kScreenSaverValue = "SCRNSAVE.EXE";
+
+// The administrator's policies for the desktop, which take precedence over the user's own values:
+// "SCRNSAVE.EXE" fixes the screen saver (a file name in the system folder, or a full path), and
+// "ScreenSaveActive" "0" turns screen savers off. The suite only reads them.
+inline constexpr const char* kDesktopPolicyKey = "Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop";
+inline constexpr const char* kScreenSaveActive = "ScreenSaveActive";
 
 // System files and values named by the suite.
 inline constexpr const char* kScreenSaverFile = "Lumivane.scr";

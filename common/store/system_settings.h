@@ -1,6 +1,7 @@
 // The system values the suite reads and changes: the profile files win.ini and system.ini, the
 // screen-saver and wallpaper system parameters, the Windows directory, the user's local
-// application data folder, short paths and the user's short date format. SystemSettingsWin32 is the real one; FakeSystemSettings serves native tests.
+// application data folder, short paths and the user's short date format. Texts are UTF-8 here.
+// SystemSettingsWin32 is the real one; FakeSystemSettings serves native tests.
 #pragma once
 
 #include <optional>
@@ -14,22 +15,22 @@ class SystemSettings {
  public:
   virtual ~SystemSettings() = default;
 
-  // win.ini: GetProfileStringA into a 260-character buffer.
+  // win.ini: GetProfileStringW into a buffer of 260 UTF-16 characters.
   virtual std::string ReadProfileString(const std::string& section, const std::string& key,
                                        const std::string& defaultText) = 0;
-  // WritePrivateProfileStringA(section, key, text, file), file such as "system.ini".
+  // WritePrivateProfileStringW(section, key, text, file), file such as "system.ini".
   virtual bool WritePrivateProfile(const std::string& section, const std::string& key,
                                          const std::string& text, const std::string& file) = 0;
-  // GetShortPathNameA into a 260-character buffer; nothing when the file is missing or the
+  // GetShortPathNameW into a buffer of 260 UTF-16 characters; nothing when the file is missing or the
   // short path does not fit.
   virtual std::optional<std::string> ShortPathName(const std::string& longPath) = 0;
-  // GetWindowsDirectoryA (260 characters), without a trailing backslash.
+  // GetWindowsDirectoryW (260 UTF-16 characters), without a trailing backslash.
   virtual std::string WindowsDirectory() = 0;
   // The user's own folder for local application data (%LOCALAPPDATA%), without a trailing
   // backslash; empty when the system names none.
   virtual std::string LocalAppDataDirectory() = 0;
 
-  // SystemParametersInfoA, always with SPIF_UPDATEINIFILE and no other flag.
+  // SystemParametersInfoW, always with SPIF_UPDATEINIFILE and no other flag.
   virtual bool GetScreenSaveActive() = 0;
   virtual void SetScreenSaveActive(bool active) = 0;
   virtual int GetScreenSaveTimeout() = 0;

@@ -3,93 +3,98 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <vector>
+#include "base/wide_text_win32.h"
 
 namespace lumivane {
 
 namespace {
-constexpr DWORD kPathBuffer = 260;
+
+constexpr DWORD kPathBuffer = MAX_PATH;
+
+// The first n characters of a buffer that the system filled, without the first half of a
+// character that the buffer's end cut in two.
+std::string TextOf(const wchar_t* buffer, std::size_t n) {
+  if (n > 0 && buffer[n - 1] >= 0xD800 && buffer[n - 1] <= 0xDBFF) --n;
+  return Utf8FromWide(std::wstring(buffer, n));
 }
+
+}  // namespace
 
 std::string SystemSettingsWin32::ReadProfileString(const std::string& section,
                                                   const std::string& key,
                                                   const std::string& defaultText) {
-  char buffer[kPathBuffer] = {};
-  const DWORD n = GetProfileStringA(section.c_str(), key.c_str(), defaultText.c_str(), buffer,
-                                    kPathBuffer);
-  return std::string(buffer, n < kPathBuffer ? n : kPathBuffer - 1);
+  wchar_t buffer[kPathBuffer] = {};
+  const DWORD n = GetProfileStringW(WideFromUtf8(section).c_str(), WideFromUtf8(key).c_str(),
+                                    WideFromUtf8(defaultText).c_str(), buffer, kPathBuffer);
+  return TextOf(buffer, n < kPathBuffer ? n : kPathBuffer - 1);
 }
 
 bool SystemSettingsWin32::WritePrivateProfile(const std::string& section,
                                                     const std::string& key,
                                                     const std::string& text,
                                                     const std::string& file) {
-  return WritePrivateProfileStringA(section.c_str(), key.c_str(), text.c_str(), file.c_str()) != 0;
+  return WritePrivateProfileStringW(WideFromUtf8(section).c_str(), WideFromUtf8(key).c_str(),
+                                    WideFromUtf8(text).c_str(), WideFromUtf8(file).c_str()) != 0;
 }
 
 std::optional<std::string> SystemSettingsWin32::ShortPathName(const std::string& longPath) {
-  char buffer[kPathBuffer] = {};
-  const DWORD n = GetShortPathNameA(longPath.c_str(), buffer, kPathBuffer);
+  wchar_t buffer[kPathBuffer] = {};
+  const DWORD n = GetShortPathNameW(WideFromUtf8(longPath).c_str(), buffer, kPathBuffer);
   if (n == 0 || n >= kPathBuffer) return std::nullopt;
-  return std::string(buffer, n);
+  return Utf8FromWide(std::wstring(buffer, n));
 }
 
 std::string SystemSettingsWin32::WindowsDirectory() {
-  char buffer[kPathBuffer] = {};
-  const UINT n = GetWindowsDirectoryA(buffer, kPathBuffer);
+  wchar_t buffer[kPathBuffer] = {};
+  const UINT n = GetWindowsDirectoryW(buffer, kPathBuffer);
   if (n == 0 || n >= kPathBuffer) return {};
-  return std::string(buffer, n);
+  return Utf8FromWide(std::wstring(buffer, n));
 }
 
 std::string SystemSettingsWin32::LocalAppDataDirectory() {
-  char buffer[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
-  return buffer;
+  wchar_t buffer[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
+  return Utf8FromWide(buffer);
 }
 
 bool SystemSettingsWin32::GetScreenSaveActive() {
   BOOL active = FALSE;
-  SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, SPIF_UPDATEINIFILE);
+  SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &active, SPIF_UPDATEINIFILE);
   return active != FALSE;
 }
 
 void SystemSettingsWin32::SetScreenSaveActive(bool active) {
-  SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, active ? 1 : 0, nullptr, SPIF_UPDATEINIFILE);
+  SystemParametersInfoW(SPI_SETSCREENSAVEACTIVE, active ? 1 : 0, nullptr, SPIF_UPDATEINIFILE);
 }
 
 int SystemSettingsWin32::GetScreenSaveTimeout() {
   int seconds = 0;
-  SystemParametersInfoA(SPI_GETSCREENSAVETIMEOUT, 0, &seconds, SPIF_UPDATEINIFILE);
+  SystemParametersInfoW(SPI_GETSCREENSAVETIMEOUT, 0, &seconds, SPIF_UPDATEINIFILE);
   return seconds;
 }
 
 void SystemSettingsWin32::SetScreenSaveTimeout(int seconds) {
-  SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, static_cast<UINT>(seconds), nullptr,
+  SystemParametersInfoW(SPI_SETSCREENSAVETIMEOUT, static_cast<UINT>(seconds), nullptr,
                         SPIF_UPDATEINIFILE);
 }
 
 void SystemSettingsWin32::SetDeskWallpaper(const std::string& path) {
-  std::vector<char> buffer(path.begin(), path.end());
-  buffer.push_back('\0');
-  SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
-}
-
-std::string SystemSettingsWin32::ShortDateFormat() {
-  char buffer[80] = {};
-  const int n = GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, buffer, sizeof buffer);
-  return n > 0 ? std::string(buffer) : std::string();
+  std::wstring wide = WideFromUtf8(path);
+  SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, wide.data(), SPIF_UPDATEINIFILE);
 }
 
 namespace {
 
-// One name of the user's locale; empty when the locale has none.
+// One text of the user's locale; empty when the locale has none.
 std::string LocaleText(LCTYPE type) {
-  char buffer[80] = {};
-  const int n = GetLocaleInfoA(LOCALE_USER_DEFAULT, type, buffer, sizeof buffer);
-  return n > 0 ? std::string(buffer) : std::string();
+  wchar_t buffer[80] = {};
+  const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer, static_cast<int>(sizeof buffer / sizeof buffer[0]));
+  return n > 0 ? Utf8FromWide(buffer) : std::string();
 }
 
 }  // namespace
+
+std::string SystemSettingsWin32::ShortDateFormat() { return LocaleText(LOCALE_SSHORTDATE); }
 
 DateNames SystemSettingsWin32::ShortDateNames() {
   DateNames names;

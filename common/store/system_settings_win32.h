@@ -1,4 +1,4 @@
-// The real system settings, through the ANSI Win32 functions.
+// The real system settings, through the UTF-16 Win32 functions.
 #pragma once
 
 #include "store/system_settings.h"

@@ -165,3 +165,61 @@ TEST_F(GeneralSettingsTest, LoadDiscardsChangesNotSaved) {
 
 }  // namespace
 }  // namespace lumivane
+
+namespace lumivane {
+namespace {
+
+// Save names Lumivane.scr as the system's screen saver where Windows NT reads it, by its full
+// path, and tells which administrator's policy keeps that from taking effect; the policy key is
+// only read.
+TEST(GeneralSettingsPolicy, SaveNamesTheSaverAndTellsThePolicyThatOverridesIt) {
+  struct Case {
+    const char* what;
+    std::optional<RegValue> saver;   // the policy's "SCRNSAVE.EXE"
+    std::optional<RegValue> active;  // the policy's "ScreenSaveActive"
+    bool wantActive;
+    ScreenSaverPolicy expected;
+  };
+  const RegValue ours = SzValue("C:\\windows\\Lumivane.scr");
+  const Case cases[] = {
+      {"no policy", std::nullopt, std::nullopt, true, ScreenSaverPolicy::None},
+      {"another saver", SzValue("C:\\Corp\\corporate.scr"), std::nullopt, true, ScreenSaverPolicy::OtherSaver},
+      {"a saver of the system folder", SzValue("scrnsave.scr"), std::nullopt, false, ScreenSaverPolicy::OtherSaver},
+      {"ours in other case", SzValue("c:\\WINDOWS\\lumivane.SCR"), std::nullopt, true, ScreenSaverPolicy::None},
+      {"ours by its short path", SzValue("C:\\windows\\LUMIVA~1.SCR"), std::nullopt, true, ScreenSaverPolicy::None},
+      {"ours by the system's folder variable", RegValue{RegKind::ExpandSz, std::string("%SystemRoot%\\Lumivane.scr") + '\0'},
+       std::nullopt, true, ScreenSaverPolicy::None},
+      {"an empty policy", SzValue(""), std::nullopt, true, ScreenSaverPolicy::None},
+      {"a policy that is no text", DWordValue(1), std::nullopt, true, ScreenSaverPolicy::None},
+      {"savers turned off", std::nullopt, SzValue("0"), true, ScreenSaverPolicy::TurnedOff},
+      {"savers turned off and another named", SzValue("scrnsave.scr"), SzValue("0"), true, ScreenSaverPolicy::TurnedOff},
+      {"savers turned off, none wanted", SzValue("scrnsave.scr"), SzValue("0"), false, ScreenSaverPolicy::None},
+      {"savers forced on with ours", ours, SzValue("1"), true, ScreenSaverPolicy::None},
+      {"savers forced on with another", SzValue("C:\\Corp\\corporate.scr"), SzValue("1"), true, ScreenSaverPolicy::OtherSaver},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryRegistry registry;
+    FakeSystemSettings system;
+    system.shortPaths["C:\\windows\\Lumivane.scr"] = "C:\\windows\\LUMIVA~1.SCR";
+    if (c.saver) registry.Set(store::kDesktopPolicyKey, "SCRNSAVE.EXE", *c.saver);
+    if (c.active) registry.Set(store::kDesktopPolicyKey, "ScreenSaveActive", *c.active);
+    TGeneralSettings s(registry, system);
+    s.ScreenSaverActive = c.wantActive;
+    EXPECT_EQ(s.Save(), c.expected);
+    EXPECT_EQ(ScreenSaverPolicyText(c.expected).empty(), c.expected == ScreenSaverPolicy::None);
+    // The user's own values are written whatever the policy; the policy is left as it was.
+    const auto named = registry.Get(store::kDesktopKey, "SCRNSAVE.EXE");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->kind, RegKind::Sz);
+    EXPECT_EQ(named->data, ours.data);
+    EXPECT_EQ(system.Profile("system.ini", "boot", "SCRNSAVE.EXE"), "C:\\windows\\LUMIVA~1.SCR");
+    EXPECT_EQ(system.screenSaveActive, c.wantActive);
+    EXPECT_EQ(registry.KeyExists(store::kDesktopPolicyKey), c.saver || c.active);
+    if (c.saver) EXPECT_EQ(registry.Get(store::kDesktopPolicyKey, "SCRNSAVE.EXE")->data, c.saver->data);
+    if (!c.active) EXPECT_FALSE(registry.Get(store::kDesktopPolicyKey, "ScreenSaveActive"));
+  }
+}
+
+}  // namespace
+}  // namespace lumivane

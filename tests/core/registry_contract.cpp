@@ -179,5 +179,53 @@ TEST_P(RegistryContract, DeleteKeyRemovesTheKeyWithEverythingBelowItAndNothingEl
   R().DeleteTree("Software\\LumivaneContract");
 }
 
+// Photos carry titles and credits in every script; set names follow them.
+const char* const kTextsInEveryScript[] = {"Tea čaj", "Žabka", "© 2023 Anna Nováková", "Ακρόπολη",
+                                           "Красная площадь", "长城", "Sunset 🌅"};
+
+TEST_P(RegistryContract, TextsAndKeyNamesInEveryScriptReadBackAsWritten) {
+  for (const std::string text : kTextsInEveryScript) {
+    SCOPED_TRACE(text);
+    const std::string set = "Software\\LumivaneContract\\Image Sets\\" + text;
+    const std::string entry = text + "*" + text + "=" + text + "\\1";
+    {
+      TScrRegistry reg(R().Backend(), set);
+      reg.WriteString("1", entry);
+      reg.ScrWriteString(text, text);  // as a value's name too
+    }
+    EXPECT_TRUE(R().KeyExists(set));
+    const auto raw = R().GetRaw(set, "1");
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(raw->kind, RegKind::Sz);
+    EXPECT_EQ(TextOf(*raw), entry);
+    TScrRegistry reg(R().Backend(), set);
+    EXPECT_EQ(reg.ScrReadString("1", ""), entry);
+    EXPECT_EQ(reg.ScrReadString(text, ""), text);
+    EXPECT_EQ(reg.ValueCount(), 2u);
+  }
+  R().DeleteTree("Software\\LumivaneContract");
+}
+
+TEST_P(RegistryContract, ReadValueReadsWithoutCreatingOrStoringAnything) {
+  const std::string policy = "Software\\LumivaneContract\\Policies\\Desktop";
+  EXPECT_FALSE(R().Backend().ReadValue(policy, "SCRNSAVE.EXE"));
+  EXPECT_FALSE(R().KeyExists("Software\\LumivaneContract\\Policies"));
+
+  R().SetRaw(policy, "SCRNSAVE.EXE", SzValue("C:\\Фото\\长城.scr"));
+  R().SetRaw(policy, "Timeout", DWordValue(60));
+  const auto text = R().Backend().ReadValue(policy, "scrnsave.exe");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->kind, RegKind::Sz);
+  EXPECT_EQ(TextOf(*text), "C:\\Фото\\长城.scr");
+  const auto number = R().Backend().ReadValue(policy, "Timeout");
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->kind, RegKind::DWord);
+  EXPECT_EQ(number->data, DWordValue(60).data);
+  // A missing value stays missing: nothing is stored in its place.
+  EXPECT_FALSE(R().Backend().ReadValue(policy, "ScreenSaveActive"));
+  EXPECT_FALSE(R().GetRaw(policy, "ScreenSaveActive"));
+  R().DeleteTree("Software\\LumivaneContract");
+}
+
 }  // namespace
 }  // namespace lumivane

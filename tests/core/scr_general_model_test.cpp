@@ -24,6 +24,9 @@ class RecordingRegistry : public RegistryBackend {
     if (!inner) return nullptr;
     return std::make_unique<Key>(path, std::move(inner), writes);
   }
+  std::optional<RegValue> ReadValue(const std::string& path, const std::string& name) override {
+    return store.ReadValue(path, name);
+  }
   MemoryRegistry store;
   std::vector<std::string> writes;  // "key|name"
 

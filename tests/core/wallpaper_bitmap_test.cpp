@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "core/test_files.h"
@@ -79,6 +80,36 @@ TEST(JpegToBitmap, PathWithoutAFolderIsAFailedWrite) {
 
 // Where the bitmap goes: the Windows directory while it can be written and no bitmap of the
 // user's own is in use; otherwise the user's own place. The desktop names what was written.
+// A photo in a folder named in other scripts decodes, and its bitmap is written there and
+// replaces the one before it: the file calls take UTF-8 paths, on Windows too.
+TEST(JpegToBitmap, PathsInOtherScriptsAreReadAndWritten) {
+  ScratchFolder folder;
+  const std::filesystem::path place = std::filesystem::path(folder.Path()) / std::filesystem::path(u8"Фото 长城");
+  ASSERT_TRUE(std::filesystem::create_directory(place));
+  std::filesystem::copy_file(Fixture("colour.jpg"), place / std::filesystem::path(u8"Закат 🌅.jpg"));
+  const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  const std::string photo = folder.Path() + separator + "Фото 长城" + separator + "Закат 🌅.jpg";
+  const std::string bitmap = folder.Path() + separator + "Фото 长城" + separator + "Lumivane.bmp";
+  ASSERT_TRUE(FileExists(photo));
+  for (int write = 0; write < 2; ++write) {
+    ASSERT_TRUE(SaveJpegAsBitmap(photo, bitmap));
+    const std::string copy = folder.File("copy" + std::to_string(write) + ".bmp");
+    std::filesystem::copy_file(place / "Lumivane.bmp", copy);
+    const Bitmap written = ReadBmp(copy);
+    const Bitmap reference = ReadBmp(Fixture("colour.ref.bmp"));
+    EXPECT_EQ(written.width, reference.width);
+    EXPECT_TRUE(written.pixels == reference.pixels);
+  }
+  // The bitmap and the photo, and no temporary left beside them.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(place)) {
+    const std::u8string name = entry.path().filename().u8string();
+    names.emplace_back(name.begin(), name.end());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Lumivane.bmp", "Закат 🌅.jpg"}));
+}
+
 TEST(WallpaperPlace, WindowsDirectoryUnlessUnwritableOrTheUsersOwnIsInUse) {
   enum Place { kNone, kWindows, kUser };
   struct Case {

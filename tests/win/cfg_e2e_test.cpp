@@ -10,6 +10,7 @@
 #include "store/registry_win32.h"
 #include "store/scr_registry.h"
 #include "store/store_layout.h"
+#include "win/registry_values_kept.h"
 #include "win/run_program.h"
 #include "win/system_values.h"
 #include "win/wait_scale.h"
@@ -27,6 +28,20 @@ std::string ScreenSaveActive() {
 // A top-level window of the process with that class, or nullptr.
 HWND WindowOf(DWORD process, const char* className) {
   return static_cast<HWND>(VisibleTopLevelWindow(process, className));
+}
+
+// The screen saver that Windows NT and later take from the user's desktop values.
+std::wstring DesktopSaver() {
+  wchar_t value[MAX_PATH] = {};
+  DWORD size = sizeof value;
+  RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"SCRNSAVE.EXE", RRF_RT_REG_SZ, nullptr, value, &size);
+  return value;
+}
+
+std::wstring InstalledSaver() {
+  wchar_t windows[MAX_PATH] = {};
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  return std::wstring(windows) + L"\\Lumivane.scr";
 }
 
 HWND WaitForWindow(DWORD process, const char* className, DWORD timeoutMs = 15000) {
@@ -66,6 +81,8 @@ class ConfigurationProgram : public ::testing::Test {
     return TScrRegistry(registry(), store::kGeneralKey).ScrReadInteger(name, -99);
   }
 
+  RegistryValuesKept desktop_{store::kDesktopKey};
+  RegistryValuesKept policy_{store::kDesktopPolicyKey};
   const std::string bitmap_ = WindowsDirectory() + "\\Lumivane.bmp";
   const std::string program_ = std::string("\"") + LUMIVANE_CFG + "\"";
   std::string oldWallpaper_;
@@ -100,6 +117,8 @@ TEST_F(ConfigurationProgram, AFirstRunMakesTheLastSetsFirstPictureTheWallpaperOn
     EXPECT_EQ(StoredNumber("Virgin"), 0);
     EXPECT_EQ(TScrRegistry(registry(), store::kDesktopKey).ScrReadString("WallpaperStyle", ""), "2");
     EXPECT_EQ(ScreenSaveActive(), "1");
+    EXPECT_TRUE(DesktopSaver() == InstalledSaver());  // the system's screen saver from now on
+    EXPECT_EQ(WindowOf(run.Id(), "#32770"), nullptr);  // no policy, nothing to say
     EXPECT_TRUE(lstrcmpiA(Wallpaper().c_str(), bitmap_.c_str()) == 0) << Wallpaper();
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(run.WaitForExit(10000));
@@ -112,6 +131,34 @@ TEST_F(ConfigurationProgram, AFirstRunMakesTheLastSetsFirstPictureTheWallpaperOn
   EXPECT_EQ(GetFileAttributesA(bitmap_.c_str()), INVALID_FILE_ATTRIBUTES);
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(again.WaitForExit(10000));
+}
+
+// An administrator who turned screen savers off: the first run says so in one box, and the
+// program carries on.
+TEST_F(ConfigurationProgram, AFirstRunUnderAScreenSaverPolicySaysSoOnce) {
+  PutNumber(registry(), store::kGeneralKey, "Virgin", 1);
+  const wchar_t off[] = L"0";
+  ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop",
+                            L"ScreenSaveActive", REG_SZ, off, sizeof off),
+            ERROR_SUCCESS);
+  ChildProcess run(program_);
+  const HWND box = WaitForWindow(run.Id(), "#32770");
+  ASSERT_NE(box, nullptr);
+  wchar_t text[512] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, 512);
+  EXPECT_NE(std::wstring(text).find(L"administrator has turned off screen savers"), std::wstring::npos);
+  EXPECT_NE(std::wstring(text).find(L"managed by your organization"), std::wstring::npos);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  const HWND window = WaitForWindow(run.Id(), "TMain");
+  ASSERT_NE(window, nullptr);
+  // The user's own values are saved all the same, and no second box comes.
+  EXPECT_TRUE(DesktopSaver() == InstalledSaver());
+  EXPECT_EQ(StoredNumber("Virgin"), 0);
+  Sleep(Scaled(500));
+  EXPECT_EQ(WindowOf(run.Id(), "#32770"), nullptr);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(run.WaitForExit(10000));
+  EXPECT_EQ(run.ExitCode(), 0u);
 }
 
 TEST_F(ConfigurationProgram, AFirstRunWithNoPictureInTheLastSetSkipsOnlyTheWallpaper) {

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "base/wide_text_win32.h"
 #include "store/registry_win32.h"
 #include "store/store_layout.h"
 #include "store/system_settings_win32.h"
@@ -68,6 +69,18 @@ std::string SystemIniSaver() {
   return saver;
 }
 
+// The desktop value that Windows NT reads for the system's screen saver: its kind and text.
+std::pair<DWORD, std::wstring> DesktopSaver(const wchar_t* key = L"Control Panel\\Desktop") {
+  wchar_t data[MAX_PATH] = {};
+  DWORD size = sizeof data;
+  DWORD type = 0;
+  if (RegGetValueW(HKEY_CURRENT_USER, key, L"SCRNSAVE.EXE", RRF_RT_ANY | RRF_NOEXPAND, &type, data, &size) !=
+      ERROR_SUCCESS) {
+    return {0, L""};
+  }
+  return {type, data};
+}
+
 TEST(GeneralSettingsWin32, SaveLeavesTheValuesWithTheirKindsAndAppliesThemToTheSystem) {
   // The system reads the real HKEY_CURRENT_USER: the test works there and puts it back.
   SystemValuesKept kept;
@@ -116,6 +129,7 @@ TEST(GeneralSettingsWin32, SaveLeavesTheValuesWithTheirKindsAndAppliesThemToTheS
   EXPECT_EQ(std::string(wallpaper), s.WindowsDir + "Lumivane.bmp");
   // The screen saver's file is missing: it is named by its long path.
   EXPECT_EQ(SystemIniSaver(), saver);
+  EXPECT_TRUE(DesktopSaver() == std::make_pair(DWORD{REG_SZ}, WideFromUtf8(saver)));
   BOOL active = FALSE;
   SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
   EXPECT_TRUE(active);
@@ -144,11 +158,54 @@ TEST(GeneralSettingsWin32, SaveLeavesTheValuesWithTheirKindsAndAppliesThemToTheS
   again.Save();
   DeleteFileA(saver.c_str());
   EXPECT_EQ(SystemIniSaver(), shortPath);
+  // Windows NT and later take the full long path, short names or not.
+  EXPECT_TRUE(DesktopSaver() == std::make_pair(DWORD{REG_SZ}, WideFromUtf8(saver)));
   GetProfileStringA("Desktop", "Wallpaper", "", wallpaper, MAX_PATH);
   EXPECT_EQ(wallpaper[0], '(');
   EXPECT_FALSE(TGeneralSettings(CurrentUserRegistry(), CurrentSystemSettings()).ShowWallpaper);
   SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
   EXPECT_FALSE(active);
+}
+
+// An administrator's policy wins over the saved settings: Save says which one, and leaves the
+// policy key as it was.
+TEST(GeneralSettingsWin32, SaveTellsThePolicyThatKeepsTheScreenSaverFromTakingEffect) {
+  SystemValuesKept kept;
+  RegistryValuesKept general(store::kGeneralKey);
+  RegistryValuesKept desktopValues(store::kDesktopKey);
+  RegistryValuesKept policyValues(store::kDesktopPolicyKey);
+  const wchar_t* const kPolicy = L"Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop";
+  struct Case {
+    const wchar_t* saver;   // the policy's "SCRNSAVE.EXE", or none
+    const wchar_t* active;  // the policy's "ScreenSaveActive", or none
+    ScreenSaverPolicy expected;
+  } const cases[] = {
+      {nullptr, nullptr, ScreenSaverPolicy::None},
+      {L"scrnsave.scr", nullptr, ScreenSaverPolicy::OtherSaver},
+      {nullptr, L"0", ScreenSaverPolicy::TurnedOff},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected == ScreenSaverPolicy::None ? "none" : c.saver != nullptr ? "saver" : "off");
+    RegDeleteTreeW(HKEY_CURRENT_USER, kPolicy);
+    RegDeleteKeyW(HKEY_CURRENT_USER, kPolicy);
+    const auto put = [&](const wchar_t* name, const wchar_t* text) {
+      RegSetKeyValueW(HKEY_CURRENT_USER, kPolicy, name,
+                      REG_SZ, text, static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
+    };
+    if (c.saver != nullptr) put(L"SCRNSAVE.EXE", c.saver);
+    if (c.active != nullptr) put(L"ScreenSaveActive", c.active);
+    TGeneralSettings s(CurrentUserRegistry(), CurrentSystemSettings());
+    s.ScreenSaverActive = true;
+    EXPECT_EQ(s.Save(), c.expected);
+    EXPECT_TRUE(DesktopSaver() == std::make_pair(DWORD{REG_SZ}, WideFromUtf8(s.WindowsDir + "Lumivane.scr")));
+    HKEY policy = nullptr;
+    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kPolicy, 0, KEY_READ, &policy);
+    if (opened == ERROR_SUCCESS) RegCloseKey(policy);
+    EXPECT_EQ(opened == ERROR_SUCCESS, c.saver != nullptr || c.active != nullptr);  // never made by the save
+    if (c.saver != nullptr) {
+      EXPECT_TRUE(DesktopSaver(kPolicy).second == c.saver);
+    }
+  }
 }
 
 }  // namespace

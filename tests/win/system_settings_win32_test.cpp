@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/wide_text_win32.h"
 #include "core/system_settings_contract.h"
 #include "store/store_layout.h"
 
@@ -82,7 +83,7 @@ TEST(SystemSettingsWin32, ShortDateFormatFollowsTheRegionalSettings) {
     ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, format));
     EXPECT_EQ(settings.ShortDateFormat(), format);
   }
-  SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, old.c_str());
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, WideFromUtf8(old).c_str());
 }
 
 }  // namespace
