@@ -33,7 +33,9 @@ void Column(const std::uint8_t* first, std::size_t rowBytes, int count, int step
 int TurnBandRows(std::size_t rowBytes, int height, std::size_t bandBytes) {
   if (height <= 0) return 0;
   const std::size_t fit = rowBytes == 0 ? static_cast<std::size_t>(height) : bandBytes / rowBytes;
-  const std::size_t rows = std::max<std::size_t>(fit, kMinTurnBandRows);
+  // A band is a small part of the picture however small the picture is.
+  const std::size_t part = static_cast<std::size_t>(height) / kTurnBandsAtLeast;
+  const std::size_t rows = std::max<std::size_t>(std::min(fit, part), kMinTurnBandRows);
   return static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(height)));
 }
 

@@ -15,9 +15,10 @@
 namespace lumivane {
 
 // The band of stored rows that the turner keeps when the sides swap: as many rows as fit this
-// many bytes, at least kMinTurnBandRows (fewer only when the picture has fewer). A bigger band
-// puts longer runs, fewer of them.
+// many bytes and a sixteenth of the picture, at least kMinTurnBandRows (fewer only when the
+// picture has fewer). A bigger band puts longer runs, fewer of them.
 inline constexpr std::size_t kTurnBandBytes = 8u * 1024 * 1024;
+inline constexpr int kTurnBandsAtLeast = 16;
 inline constexpr int kMinTurnBandRows = 16;
 
 // How many stored rows of rowBytes each a band holds, for a picture of the given height.

@@ -112,10 +112,19 @@ TEST(PictureTurner, PutsEachStoredPixelWhereTheWholePictureTurnPutsIt) {
 }
 
 TEST(PictureTurner, BandsHoldAFewMegabytesOfRows) {
-  EXPECT_EQ(TurnBandRows(30000, 10000), static_cast<int>(kTurnBandBytes / 30000));
-  EXPECT_EQ(TurnBandRows(1 << 30, 10000), kMinTurnBandRows);
-  EXPECT_EQ(TurnBandRows(100, 5), 5);
-  EXPECT_EQ(TurnBandRows(100, 0), 0);
+  struct Case {
+    std::size_t rowBytes;
+    int height;
+    int rows;
+  } const cases[] = {
+      {37500, 8000, static_cast<int>(kTurnBandBytes / 37500)},  // 100 million colour pixels: bytes
+      {5040, 1050, 1050 / kTurnBandsAtLeast},                   // a small photograph: a sixteenth
+      {std::size_t{1} << 30, 10000, kMinTurnBandRows},          // at least a few rows
+      {100, 100, kMinTurnBandRows},
+      {100, 5, 5},  // never more rows than the picture's
+      {100, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TurnBandRows(c.rowBytes, c.height), c.rows) << c.rowBytes << " x " << c.height;
 }
 
 // A turned photograph scaled for the screen: scaled as stored and put turned into a target that
