@@ -17,6 +17,7 @@ class MemorySurface : public ScaledImageTarget {
     return true;
   }
   std::uint8_t* Row(int y) override { return pixels_.data() + stride_ * static_cast<std::size_t>(y); }
+  bool HoldsRows() const override { return true; }
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
 
  private:

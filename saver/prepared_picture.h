@@ -34,6 +34,7 @@ class DecodedImage : public ScaledImageTarget {
  public:
   bool Begin(int width, int height, int components) override;
   std::uint8_t* Row(int y) override;
+  bool HoldsRows() const override { return true; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -18,6 +18,7 @@ class BitmapTarget : public ScaledImageTarget {
     return bitmap_.SetSize(width, height, components == 1 ? 8 : 24);
   }
   std::uint8_t* Row(int y) override { return bitmap_.ScanLine(y); }
+  bool HoldsRows() const override { return true; }
 
  private:
   TBitmap& bitmap_;

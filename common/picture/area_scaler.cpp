@@ -7,7 +7,17 @@
 namespace lumivane {
 
 AreaScaler::AreaScaler(int outputWidth, int outputHeight, ScaledImageTarget& target)
-    : outW_(outputWidth), outH_(outputHeight), target_(target) {}
+    : outW_(outputWidth), outH_(outputHeight), target_(target), out_(&target) {}
+
+bool AreaScaler::TurnsItself(int orientation) {
+  if (!target_.HoldsRows() || !IsOrientation(orientation) || orientation_ != kUpright) return false;
+  // Scaled as stored: the stored picture is scaled to the output with its sides swapped back.
+  orientation_ = orientation;
+  if (SwapsSides(orientation)) std::swap(outW_, outH_);
+  turner_.Turn(orientation, target_);
+  out_ = &turner_;
+  return true;
+}
 
 int AreaScaler::ScaleDenominator(int width, int height) {
   return LargestScaleDenominator(width, height, outW_, outH_);
@@ -36,7 +46,7 @@ bool AreaScaler::Begin(const JpegFrame& frame) {
   if (outW_ <= 0 || outH_ <= 0) return false;
   in_ = frame;
   identity_ = frame.width == outW_ && frame.height == outH_;
-  if (!target_.Begin(outW_, outH_, frame.components)) return false;
+  if (!out_->Begin(outW_, outH_, frame.components)) return false;
   if (!identity_) {
     // Across, each input column's shares of the output columns.
     const std::vector<Span> columns = Spans(frame.width, outW_);
@@ -119,9 +129,9 @@ void AreaScaler::ShrinkAcross(const float* sums) {
 bool AreaScaler::Row(int y, const std::uint8_t* pixels) {
   const int c = in_.components;
   if (identity_) {
-    std::memcpy(target_.Row(y), pixels, static_cast<std::size_t>(outW_) * static_cast<std::size_t>(c));
-    target_.RowDone(y);
-    return true;
+    std::memcpy(out_->Row(y), pixels, static_cast<std::size_t>(outW_) * static_cast<std::size_t>(c));
+    out_->RowDone(y);
+    return Written();
   }
   // Down: the row's share goes to every output row whose area it lies in.
   const std::size_t ring = pending_.size();
@@ -153,7 +163,7 @@ bool AreaScaler::Row(int y, const std::uint8_t* pixels) {
     ++firstPending_;
     --pendingCount_;
   }
-  return true;
+  return Written();
 }
 
 void AreaScaler::Emit(int y, const std::vector<float>& rowSums) {
@@ -169,14 +179,16 @@ void AreaScaler::Emit(int y, const std::vector<float>& rowSums) {
   } else {
     ScaleAcross<1>(rowSums.data());
   }
-  std::uint8_t* out = target_.Row(y);
+  std::uint8_t* out = out_->Row(y);
   const std::size_t n = static_cast<std::size_t>(outW_) * static_cast<std::size_t>(in_.components);
   const float* s = scaledRow_.data();
   for (std::size_t i = 0; i < n; ++i) {
     out[i] = static_cast<std::uint8_t>(std::min(255.0f, std::max(0.0f, s[i] + 0.5f)));
   }
-  target_.RowDone(y);
+  out_->RowDone(y);
 }
+
+bool AreaScaler::Written() const { return out_ != &turner_ || turner_.Ok(); }
 
 bool CroppedImageTarget::Begin(int width, int height, int components) {
   components_ = components;
@@ -189,6 +201,15 @@ bool CroppedImageTarget::Begin(int width, int height, int components) {
 }
 
 std::uint8_t* CroppedImageTarget::Row(int) { return scratch_.data(); }
+
+bool CroppedImageTarget::Put(int y, std::size_t at, const std::uint8_t* bytes, std::size_t size) {
+  if (y < top_ || y >= top_ + height_) return true;
+  const std::size_t c = static_cast<std::size_t>(components_);
+  const std::size_t from = std::max(at, static_cast<std::size_t>(left_) * c);
+  const std::size_t to = std::min(at + size, static_cast<std::size_t>(left_ + width_) * c);
+  if (from >= to) return true;
+  return kept_.Put(y - top_, from - static_cast<std::size_t>(left_) * c, bytes + (from - at), to - from);
+}
 
 void CroppedImageTarget::RowDone(int y) {
   if (y < top_ || y >= top_ + height_) return;

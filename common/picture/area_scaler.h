@@ -5,24 +5,18 @@
 // that is still at least the output size, so that big pictures cost little to shrink.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "picture/image_target.h"
 #include "picture/jpeg_decoder.h"
+#include "picture/orientation.h"
+#include "picture/picture_turner.h"
 
 namespace lumivane {
 
-// Where the output rows go.
-class ScaledImageTarget {
- public:
-  virtual ~ScaledImageTarget() = default;
-  // Makes room for the output; false refuses it.
-  virtual bool Begin(int width, int height, int components) = 0;
-  // Row y of the output (top row first), width x components bytes long.
-  virtual std::uint8_t* Row(int y) = 0;
-  // Row y has been written.
-  virtual void RowDone(int /*y*/) {}
-};
 
 // Keeps only a window of the output: columns left .. left + width - 1 of rows top .. top +
 // height - 1, for a picture whose parts outside that window will never be seen.
@@ -33,6 +27,8 @@ class CroppedImageTarget : public ScaledImageTarget {
   bool Begin(int width, int height, int components) override;
   std::uint8_t* Row(int y) override;
   void RowDone(int y) override;
+  bool HoldsRows() const override { return kept_.HoldsRows(); }
+  bool Put(int y, std::size_t at, const std::uint8_t* bytes, std::size_t size) override;
 
  private:
   int left_, top_, width_, height_;
@@ -41,10 +37,14 @@ class CroppedImageTarget : public ScaledImageTarget {
   std::vector<std::uint8_t> scratch_;
 };
 
+// A target that holds its rows (an off-screen bitmap) gets a picture with an EXIF orientation
+// scaled as it is stored, each scaled row put in its turned place (picture_turner.h): the
+// decoded picture is never held whole. Any other target gets upright rows from the decoder.
 class AreaScaler : public JpegRowSink {
  public:
   AreaScaler(int outputWidth, int outputHeight, ScaledImageTarget& target);
 
+  bool TurnsItself(int orientation) override;
   int ScaleDenominator(int width, int height) override;
   bool Begin(const JpegFrame& frame) override;
   bool Row(int y, const std::uint8_t* pixels) override;
@@ -67,10 +67,15 @@ class AreaScaler : public JpegRowSink {
   template <int Components>
   void ShrinkAcross(const float* sums);
   void Emit(int y, const std::vector<float>& sums);
+  // Whether the rows so far reached the target.
+  bool Written() const;
 
-  int outW_;
+  int outW_;  // as the rows come in: the output's size, its sides swapped when it is turned
   int outH_;
   ScaledImageTarget& target_;
+  ScaledImageTarget* out_;  // target_, or turner_ in front of it
+  int orientation_ = kUpright;
+  PictureTurner turner_;
   JpegFrame in_;
   bool identity_ = false;
   std::vector<Share> columnShares_;  // per input column

@@ -1,6 +1,7 @@
 #include "picture/bmp_writer.h"
 
 #include <cstring>
+#include <new>
 
 namespace lumivane {
 
@@ -39,8 +40,10 @@ BmpLayout BmpLayoutFor(const JpegFrame& frame) {
   return layout;
 }
 
-bool BmpFileSink::Begin(const JpegFrame& frame) {
-  if (frame.width <= 0 || frame.height <= 0) return false;
+bool BmpFileTarget::Begin(int width, int height, int components) {
+  ok_ = false;
+  if (width <= 0 || height <= 0 || (components != 1 && components != 3)) return false;
+  const JpegFrame frame{width, height, components};
   frame_ = frame;
   layout_ = BmpLayoutFor(frame);
   if (layout_.fileSize > kMaxFileSize) return false;
@@ -68,17 +71,41 @@ bool BmpFileSink::Begin(const JpegFrame& frame) {
       header += {g, g, g, '\0'};
     }
   }
-  padded_.assign(layout_.rowStride, '\0');
-  return std::fwrite(header.data(), 1, header.size(), file_) == header.size();
+  try {
+    row_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(components), '\0');
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) return false;
+  // The file at its full size: the last byte (the top row's padding, or its last pixel) written
+  // now, everything between reads as zeros until its row is written.
+  const char zero = 0;
+  ok_ = std::fseek(file_, static_cast<long>(layout_.fileSize - 1), SEEK_SET) == 0 &&
+        std::fwrite(&zero, 1, 1, file_) == 1;
+  return ok_;
 }
 
-bool BmpFileSink::Row(int y, const std::uint8_t* pixels) {
-  const std::size_t bytes = static_cast<std::size_t>(frame_.width) * static_cast<std::size_t>(frame_.components);
-  std::memcpy(padded_.data(), pixels, bytes);
-  const std::uint64_t offset =
-      layout_.pixelOffset + std::uint64_t{layout_.rowStride} * static_cast<std::uint64_t>(frame_.height - 1 - y);
-  return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0 &&
-         std::fwrite(padded_.data(), 1, padded_.size(), file_) == padded_.size();
+std::uint8_t* BmpFileTarget::Row(int) { return reinterpret_cast<std::uint8_t*>(row_.data()); }
+
+void BmpFileTarget::RowDone(int y) { Put(y, 0, reinterpret_cast<const std::uint8_t*>(row_.data()), row_.size()); }
+
+bool BmpFileTarget::Put(int y, std::size_t at, const std::uint8_t* bytes, std::size_t size) {
+  if (!ok_) return false;
+  const std::uint64_t offset = layout_.pixelOffset +
+                               std::uint64_t{layout_.rowStride} * static_cast<std::uint64_t>(frame_.height - 1 - y) + at;
+  ok_ = std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0 && std::fwrite(bytes, 1, size, file_) == size;
+  return ok_;
 }
+
+bool BmpFileSink::TurnsItself(int orientation) {
+  turner_.Turn(orientation, target_);
+  return true;
+}
+
+bool BmpFileSink::Begin(const JpegFrame& frame) {
+  return frame.width > 0 && frame.height > 0 && turner_.Begin(frame.width, frame.height, frame.components);
+}
+
+bool BmpFileSink::Row(int y, const std::uint8_t* pixels) { return turner_.Take(y, pixels); }
 
 }  // namespace lumivane

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "picture/image_target.h"
 #include "picture/jpeg_decoder.h"
+#include "picture/picture_turner.h"
 
 namespace lumivane {
 
@@ -22,19 +24,41 @@ struct BmpLayout {
 // and the largest file size, which no file can have.
 BmpLayout BmpLayoutFor(const JpegFrame& frame);
 
-// Writes the headers, then each row at its bottom-up place in the file, so that the picture is
-// never held whole in memory.
-class BmpFileSink : public JpegRowSink {
+// A bitmap file as a target that holds its rows: Begin writes the headers and sizes the file
+// whole (its padding zeros), then every row, or part of a row, is written straight to its
+// bottom-up place. The picture is never held in memory.
+class BmpFileTarget : public ScaledImageTarget {
  public:
-  explicit BmpFileSink(std::FILE* file) : file_(file) {}
-  bool Begin(const JpegFrame& frame) override;
-  bool Row(int y, const std::uint8_t* pixels) override;
+  explicit BmpFileTarget(std::FILE* file) : file_(file) {}
+  bool Begin(int width, int height, int components) override;
+  std::uint8_t* Row(int y) override;
+  void RowDone(int y) override;
+  bool HoldsRows() const override { return true; }
+  bool Put(int y, std::size_t at, const std::uint8_t* bytes, std::size_t size) override;
+  // Whether everything so far reached the file.
+  bool Ok() const { return ok_; }
 
  private:
   std::FILE* file_;
   JpegFrame frame_;
   BmpLayout layout_{};
-  std::string padded_;
+  std::string row_;
+  bool ok_ = false;
+};
+
+// The decoded picture as a bitmap file, standing upright as its EXIF orientation says: stored
+// rows are put at their upright places in the file (picture_turner.h), so that a turned picture
+// costs no more memory than an upright one.
+class BmpFileSink : public JpegRowSink {
+ public:
+  explicit BmpFileSink(std::FILE* file) : target_(file) { turner_.Turn(1, target_); }
+  bool TurnsItself(int orientation) override;
+  bool Begin(const JpegFrame& frame) override;
+  bool Row(int y, const std::uint8_t* pixels) override;
+
+ private:
+  BmpFileTarget target_;
+  PictureTurner turner_;
 };
 
 }  // namespace lumivane

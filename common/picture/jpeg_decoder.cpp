@@ -413,7 +413,8 @@ JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* d
   std::vector<std::uint8_t> row;
   std::vector<std::uint8_t> output;
   SplitDecode split(path, file, data, size, options);
-  DecodeState state{orientation == kUpright ? &sink : &upright, &options, &row, &output, &split,
+  const bool stored = orientation == kUpright || sink.TurnsItself(orientation);
+  DecodeState state{stored ? &sink : &upright, &options, &row, &output, &split,
                     JpegResult::NotDecodable};
 
   jpeg_decompress_struct cinfo;

@@ -71,6 +71,10 @@ int LargestScaleDenominator(int width, int height, int wantedWidth, int wantedHe
 class JpegRowSink {
  public:
   virtual ~JpegRowSink() = default;
+  // Given the picture's EXIF orientation (2 to 8, orientation.h) before anything else, when it
+  // has one: true when the sink stands the picture upright itself, and is then given the size,
+  // the scale choice and the rows of the picture as stored. Otherwise the decoder turns it.
+  virtual bool TurnsItself(int /*orientation*/) { return false; }
   // Given the picture's full size, the denominator of the size to decode at: 1 (full size), 2, 4
   // or 8, which libjpeg reaches in its DCT at little cost.
   virtual int ScaleDenominator(int /*width*/, int /*height*/) { return 1; }
