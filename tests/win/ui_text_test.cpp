@@ -20,6 +20,7 @@
 #include "ui/controls/label.h"
 #include "ui/controls/status_bar.h"
 #include "ui/controls/tab_control.h"
+#include "ui/controls/tool_bar.h"
 #include "ui/controls/tool_tip.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -91,6 +92,10 @@ TEST(UserScripts, EveryControlHoldsTheTextInUtf16) {
   TStatusBar status;
   ASSERT_TRUE(status.Create(PlacedIn(host.Handle(), 0, 0, 20)));
   status.SetPanels({120, -1});
+  TToolBar bar;
+  ASSERT_TRUE(bar.Create(PlacedIn(host.Handle(), 230, 400, 30)));
+  const HWND barTips = reinterpret_cast<HWND>(SendMessageW(bar.Handle(), TB_GETTOOLTIPS, 0, 0));
+  ASSERT_NE(barTips, nullptr);
   TMenu menu(TMenu::Popup);
   int index = 0;
   for (const ScriptText& s : kScriptTexts) {
@@ -132,6 +137,16 @@ TEST(UserScripts, EveryControlHoldsTheTextInUtf16) {
     SendMessageW(tip.Handle(), TTM_GETTEXTW, INFOTIPSIZE, reinterpret_cast<LPARAM>(&tool));
     EXPECT_EQ(std::wstring(shown), expected);
     EXPECT_EQ(tip.Text(label.Handle()), s.utf8);
+    // A tool bar's tooltip asks the bar's owner for a button's hint when it shows.
+    const TToolButton& button = bar.AddButton(0, s.utf8, [] {});
+    wchar_t hint[INFOTIPSIZE] = {};
+    TOOLINFOW buttonTool{};
+    buttonTool.cbSize = sizeof buttonTool;
+    buttonTool.hwnd = bar.Handle();
+    buttonTool.uId = static_cast<UINT_PTR>(button.Command());
+    buttonTool.lpszText = hint;
+    SendMessageW(barTips, TTM_GETTEXTW, INFOTIPSIZE, reinterpret_cast<LPARAM>(&buttonTool));
+    EXPECT_EQ(std::wstring(hint), expected);
     const TMenuItem& entry = menu.AddItem(s.utf8, [] {});
     wchar_t caption[256] = {};
     GetMenuStringW(menu.Handle(), entry.Command(), caption, 256, MF_BYCOMMAND);
