@@ -1,5 +1,7 @@
 #include "scrpack/scr_control.h"
 
+#include "base/wide_text_win32.h"
+
 #include "scrpack/scr_allowed.h"
 #include "scrpack/scr_general_options.h"
 #include "ui/application.h"
@@ -14,24 +16,24 @@ namespace {
 
 // The preview host's window, started from the saver's own folder when it is not running.
 HWND FindOrStartScrPrev() {
-  if (HWND found = FindWindowA("Scrprev", nullptr)) return found;
-  char module[MAX_PATH] = {};
-  const DWORD n = GetModuleFileNameA(nullptr, module, MAX_PATH);
+  if (HWND found = FindWindowW(L"Scrprev", nullptr)) return found;
+  wchar_t module[MAX_PATH] = {};
+  const DWORD n = GetModuleFileNameW(nullptr, module, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return nullptr;
-  std::string program(module, n);
-  program = program.substr(0, program.find_last_of("\\/") + 1) + "scrprev.exe";
-  std::string line = "\"" + program + "\"";
-  STARTUPINFOA si{};
+  std::wstring program(module, n);
+  program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"scrprev.exe";
+  std::wstring line = L"\"" + program + L"\"";
+  STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
     return nullptr;
   }
   WaitForInputIdle(pi.hProcess, 5000);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   for (int i = 0; i < 50; ++i) {
-    if (HWND found = FindWindowA("Scrprev", nullptr)) return found;
+    if (HWND found = FindWindowW(L"Scrprev", nullptr)) return found;
     Sleep(100);
   }
   return nullptr;
@@ -111,7 +113,7 @@ TScrControl::TScrControl(RegistryBackend& registry, std::string arguments)
 }
 
 std::string TScrControl::Arguments() const {
-  return arguments_ ? *arguments_ : ArgumentsOf(GetCommandLineA());
+  return arguments_ ? *arguments_ : ArgumentsOf(Utf8FromWide(GetCommandLineW()));
 }
 
 TScrControl::~TScrControl() {
@@ -128,11 +130,11 @@ void TScrControl::Loaded() {
   TScrGeneralOptions options;
   options.Read(registry_);  // writes defaults for absent options
   messenger_ = std::make_unique<Messenger>(*this);
-  PostMessageA(messenger_->Handle(), kDispatch, 0, 0);
+  PostMessageW(messenger_->Handle(), kDispatch, 0, 0);
 }
 
 void TScrControl::Report(const char* text) {
-  OutputDebugStringA((std::string("ScrControl: ") + text + "\n").c_str());
+  OutputDebugStringW(WideFromUtf8(std::string("ScrControl: ") + text + "\n").c_str());
 }
 
 void TScrControl::Execute() {
@@ -149,7 +151,7 @@ void TScrControl::Execute() {
         HWND scrprev = FindOrStartScrPrev();
         parent = scrprev != nullptr ? GetWindow(scrprev, GW_CHILD) : nullptr;
         if (parent == nullptr) {
-          MessageBoxA(nullptr, "Could not find ScrPrev for preview", "Error", MB_OK | MB_ICONERROR);
+          MessageBoxW(nullptr, L"Could not find ScrPrev for preview", L"Error", MB_OK | MB_ICONERROR);
           Application.Terminate();
           return;
         }
@@ -192,11 +194,11 @@ void TScrControl::RunFullScreen() {
     return;
   }
   BOOL previous = FALSE;
-  SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, TRUE, &previous, 0);
+  SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, TRUE, &previous, 0);
   saver_->OnEnded = [this] {
     for (auto& cover : covers_) cover->Close();
     BOOL was = FALSE;
-    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, FALSE, &was, 0);
+    SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, FALSE, &was, 0);
     Application.Terminate();
   };
   // The pictures stay on the primary screen; every other monitor goes black.

@@ -37,7 +37,7 @@ bool TScrDialog::StartPreview(const std::function<std::unique_ptr<TScrForm>()>& 
 
 int TScrDialog::ShowModal(HWND owner) {
   if (Handle() == nullptr) return mrCancel;
-  if (owner != nullptr) SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  if (owner != nullptr) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   CentreOverOwner(Handle(), owner);
   return ShowModal();
 }

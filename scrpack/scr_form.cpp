@@ -60,7 +60,7 @@ bool TScrForm::MovedBeyondThreshold() const {
 }
 
 bool TScrForm::WindowShown() const {
-  return Handle() != nullptr && (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  return Handle() != nullptr && (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 bool TScrForm::HostEnding() const {

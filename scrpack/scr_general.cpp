@@ -79,6 +79,6 @@ void TScrGeneral::Refresh() {
   refreshing_ = false;
 }
 
-bool SystemAgentRunning() { return FindWindowA("SAGEWINDOWCLASS", nullptr) != nullptr; }
+bool SystemAgentRunning() { return FindWindowW(L"SAGEWINDOWCLASS", nullptr) != nullptr; }
 
 }  // namespace lumivane

@@ -27,16 +27,16 @@ void TApplication::Dispatch(MSG& msg) {
         form->OnShortCut(static_cast<WORD>(msg.wParam))) {
       return;
     }
-    if (form != nullptr && form->DialogKeys && IsDialogMessageA(root, &msg)) return;
+    if (form != nullptr && form->DialogKeys && IsDialogMessageW(root, &msg)) return;
   }
   TranslateMessage(&msg);
-  DispatchMessageA(&msg);
+  DispatchMessageW(&msg);
 }
 
 void TApplication::Run() {
   MSG msg;
   while (!terminated_) {
-    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
       terminated_ = true;
       break;
@@ -47,7 +47,7 @@ void TApplication::Run() {
 
 void TApplication::ProcessMessages() {
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       terminated_ = true;
       break;

@@ -57,7 +57,7 @@ bool TBitmap::LoadFromResource(const char* name) {
   HBITMAP loaded = LoadBitmapResource(name);
   if (loaded == nullptr) return false;
   BITMAP info{};
-  GetObjectA(loaded, sizeof info, &info);
+  GetObjectW(loaded, sizeof info, &info);
   const bool made = SetSize(info.bmWidth, info.bmHeight);
   if (made) {
     HDC source = CreateCompatibleDC(nullptr);

@@ -1,5 +1,7 @@
 #include "ui/canvas.h"
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 // Applies the canvas's placement for one drawing operation.
@@ -64,7 +66,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   SetBkColor(dc_, BrushColor);
   SetBkMode(dc_, OPAQUE);
   SetTextAlign(dc_, TA_LEFT | TA_TOP);
-  ::TextOutA(dc_, x, y, text.c_str(), static_cast<int>(text.size()));
+  const std::wstring wide = WideFromUtf8(text);
+  ::TextOutW(dc_, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
 int TCanvas::TextWidth(const std::string& text) {
@@ -72,7 +75,8 @@ int TCanvas::TextWidth(const std::string& text) {
   Scope scope(*this);
   SelectObject(dc_, SelectedFont());
   SIZE size{};
-  GetTextExtentPoint32A(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+  const std::wstring wide = WideFromUtf8(text);
+  GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
   return size.cx;
 }
 

@@ -10,6 +10,12 @@
 #include "ui/bitmap.h"
 #include "ui/font.h"
 
+// The canvas's TextOut is its own (its text in UTF-8); <windows.h> would turn the name into the
+// ANSI function's.
+#ifdef TextOut
+#undef TextOut
+#endif
+
 namespace lumivane {
 
 class TCanvas {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 std::string ExceptionBoxText(const std::string& message) {
@@ -10,7 +12,7 @@ std::string ExceptionBoxText(const std::string& message) {
 }
 
 void ShowExceptionBox(const std::string& title, const std::string& message) {
-  MessageBoxA(GetActiveWindow(), ExceptionBoxText(message).c_str(), title.c_str(),
+  MessageBoxW(GetActiveWindow(), WideFromUtf8(ExceptionBoxText(message)).c_str(), WideFromUtf8(title).c_str(),
               MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }
 

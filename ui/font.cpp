@@ -2,10 +2,12 @@
 
 #include <map>
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 HFONT TFont::CreateHandle(int pixelsPerInch) const {
-  LOGFONTA lf{};
+  LOGFONTW lf{};
   // A negative height asks for the character height: points converted through the device's
   // pixels per inch.
   lf.lfHeight = -MulDiv(Size, pixelsPerInch, 72);
@@ -14,8 +16,8 @@ HFONT TFont::CreateHandle(int pixelsPerInch) const {
   lf.lfCharSet = DEFAULT_CHARSET;
   lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
   lf.lfQuality = DEFAULT_QUALITY;
-  lstrcpynA(lf.lfFaceName, Name.c_str(), LF_FACESIZE);
-  return CreateFontIndirectA(&lf);
+  lstrcpynW(lf.lfFaceName, WideFromUtf8(Name).c_str(), LF_FACESIZE);
+  return CreateFontIndirectW(&lf);
 }
 
 FontHandle ScreenFont(const TFont& font) {
@@ -26,7 +28,7 @@ FontHandle ScreenFont(const TFont& font) {
 }
 
 namespace {
-int CALLBACK FoundFont(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+int CALLBACK FoundFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
 }
@@ -41,11 +43,11 @@ std::string InstalledFontName(std::initializer_list<const char*> names) {
     auto known = installed.find(chosen);
     if (known == installed.end()) {
       HDC screen = GetDC(nullptr);
-      LOGFONTA lf{};
+      LOGFONTW lf{};
       lf.lfCharSet = DEFAULT_CHARSET;
-      lstrcpynA(lf.lfFaceName, name, LF_FACESIZE);
+      lstrcpynW(lf.lfFaceName, WideFromUtf8(name).c_str(), LF_FACESIZE);
       bool found = false;
-      EnumFontFamiliesExA(screen, &lf, FoundFont, reinterpret_cast<LPARAM>(&found), 0);
+      EnumFontFamiliesExW(screen, &lf, FoundFont, reinterpret_cast<LPARAM>(&found), 0);
       ReleaseDC(nullptr, screen);
       known = installed.emplace(chosen, found).first;
     }

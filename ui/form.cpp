@@ -77,7 +77,7 @@ void TForm::Close() {
 }
 
 void TForm::RequestClose() {
-  if (Handle() != nullptr) SendMessageA(Handle(), WM_CLOSE, 0, 0);
+  if (Handle() != nullptr) SendMessageW(Handle(), WM_CLOSE, 0, 0);
 }
 
 void TForm::SetControlFont(const TFont& font) {
@@ -111,7 +111,7 @@ int TForm::ShowModal() {
   // the owned windows of a minimised owner, and shows them again when it is restored.
   while (ModalResult == mrNone && Handle() != nullptr) {
     MSG msg;
-    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
       PostQuitMessage(0);  // the outer loop ends too
       if (ModalResult == mrNone) ModalResult = mrCancel;

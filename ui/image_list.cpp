@@ -12,7 +12,7 @@ bool TImageList::LoadFromResource(const char* name, int width) {
   HBITMAP strip = LoadBitmapResource(name);
   if (strip == nullptr) return false;
   BITMAP info{};
-  GetObjectA(strip, sizeof info, &info);
+  GetObjectW(strip, sizeof info, &info);
   if (list_ != nullptr) ImageList_Destroy(list_);
   width_ = width;
   height_ = info.bmHeight;

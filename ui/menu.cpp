@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 namespace {
@@ -20,17 +22,17 @@ UINT NextCommand() {
 
 TMenuItem::TMenuItem(HMENU menu, std::string caption, std::function<void()> onClick)
     : OnClick(std::move(onClick)), menu_(menu), id_(NextCommand()), caption_(std::move(caption)) {
-  AppendMenuA(menu_, MF_STRING, id_, caption_.c_str());
+  AppendMenuW(menu_, MF_STRING, id_, WideFromUtf8(caption_).c_str());
   Items()[id_] = this;
 }
 
 TMenuItem::~TMenuItem() { Items().erase(id_); }
 
 bool TMenuItem::Enabled() const {
-  MENUITEMINFOA info{};
+  MENUITEMINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = MIIM_STATE;
-  if (!GetMenuItemInfoA(menu_, id_, FALSE, &info)) return false;
+  if (!GetMenuItemInfoW(menu_, id_, FALSE, &info)) return false;
   return (info.fState & MFS_DISABLED) == 0;
 }
 
@@ -61,7 +63,7 @@ TMenu::~TMenu() {
 TMenu& TMenu::AddSubmenu(const std::string& caption) {
   submenus_.push_back(std::make_unique<TMenu>(Popup));
   TMenu& sub = *submenus_.back();
-  AppendMenuA(menu_, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(sub.menu_), caption.c_str());
+  AppendMenuW(menu_, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(sub.menu_), WideFromUtf8(caption).c_str());
   return sub;
 }
 
@@ -70,7 +72,7 @@ TMenuItem& TMenu::AddItem(const std::string& caption, std::function<void()> onCl
   return *items_.back();
 }
 
-void TMenu::AddSeparator() { AppendMenuA(menu_, MF_SEPARATOR, 0, nullptr); }
+void TMenu::AddSeparator() { AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr); }
 
 void TMenu::PopupAt(HWND owner, int screenX, int screenY) {
   if (!AutoPopup) return;

@@ -13,7 +13,7 @@ POINT CentredPlace(const RECT& over, const RECT& work, int width, int height) {
 
 POINT CentredOnWorkArea(int width, int height) {
   RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   return CentredPlace(work, work, width, height);
 }
 
@@ -23,7 +23,7 @@ void CentreOverOwner(HWND window, HWND owner) {
   const bool useOwner = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  GetMonitorInfoA(MonitorFromWindow(useOwner ? owner : window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  GetMonitorInfoW(MonitorFromWindow(useOwner ? owner : window, MONITOR_DEFAULTTOPRIMARY), &monitor);
   RECT over = monitor.rcWork;
   if (useOwner) GetWindowRect(owner, &over);
   const POINT at = CentredPlace(over, monitor.rcWork, own.right - own.left, own.bottom - own.top);

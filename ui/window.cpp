@@ -4,26 +4,29 @@
 
 #include <set>
 
+#include "base/wide_text_win32.h"
 #include "ui/application.h"
+#include "ui/resources.h"
 
 namespace lumivane {
 
 namespace {
 
-const char* const kObjectProp = "Lumivane.Window";
+const wchar_t* const kObjectProp = L"Lumivane.Window";
 
 void RegisterClassOnce(const WindowArgs& args, WNDPROC proc) {
   static std::set<std::string> registered;
   if (registered.count(args.className) != 0) return;
-  WNDCLASSA wc{};
+  const std::wstring className = WideFromUtf8(args.className);
+  WNDCLASSW wc{};
   wc.style = args.classStyle;
   wc.lpfnWndProc = proc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, args.cursor);
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, WideResourceName(args.cursor).get());
   wc.hbrBackground = args.background;
   wc.hIcon = args.icon;
-  wc.lpszClassName = args.className;
-  RegisterClassA(&wc);
+  wc.lpszClassName = className.c_str();
+  RegisterClassW(&wc);
   registered.insert(args.className);
 }
 
@@ -34,16 +37,16 @@ Window::~Window() { Destroy(); }
 bool Window::Create(const WindowArgs& args) {
   RegisterClassOnce(args, &Window::Dispatch);
   // The object travels with the creation and is taken at WM_NCCREATE.
-  const HWND hwnd = CreateWindowExA(args.exStyle, args.className, args.caption.c_str(), args.style, args.left,
-                                    args.top, args.width, args.height, args.parent, args.menu,
-                                    GetModuleHandleA(nullptr), this);
+  const HWND hwnd = CreateWindowExW(args.exStyle, WideFromUtf8(args.className).c_str(),
+                                    WideFromUtf8(args.caption).c_str(), args.style, args.left, args.top, args.width,
+                                    args.height, args.parent, args.menu, GetModuleHandleW(nullptr), this);
   return hwnd != nullptr && hwnd == hwnd_;
 }
 
 bool Window::CreateStandard(const WindowArgs& args) {
-  const HWND hwnd = CreateWindowExA(args.exStyle, args.className, args.caption.c_str(), args.style, args.left,
-                                    args.top, args.width, args.height, args.parent, args.menu,
-                                    GetModuleHandleA(nullptr), nullptr);
+  const HWND hwnd = CreateWindowExW(args.exStyle, WideFromUtf8(args.className).c_str(),
+                                    WideFromUtf8(args.caption).c_str(), args.style, args.left, args.top, args.width,
+                                    args.height, args.parent, args.menu, GetModuleHandleW(nullptr), nullptr);
   if (hwnd == nullptr) return false;
   Attach(hwnd);
   subclassed_ = SetWindowSubclass(hwnd, &Window::SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
@@ -52,16 +55,16 @@ bool Window::CreateStandard(const WindowArgs& args) {
 
 void Window::Attach(HWND hwnd) {
   hwnd_ = hwnd;
-  SetPropA(hwnd, kObjectProp, this);
+  SetPropW(hwnd, kObjectProp, this);
 }
 
 void Window::AlsoAnswerFor(HWND other) {
-  if (other != nullptr) SetPropA(other, kObjectProp, this);
+  if (other != nullptr) SetPropW(other, kObjectProp, this);
 }
 
 void Window::Detach() {
   if (hwnd_ == nullptr) return;
-  RemovePropA(hwnd_, kObjectProp);
+  RemovePropW(hwnd_, kObjectProp);
   if (subclassed_) RemoveWindowSubclass(hwnd_, &Window::SubclassProc, 1);
   subclassed_ = false;
   hwnd_ = nullptr;
@@ -78,7 +81,7 @@ Window* Window::FromHandle(HWND hwnd) {
   // property, holding an address in that process. Only a window of this process has an object here.
   DWORD process = 0;
   if (GetWindowThreadProcessId(hwnd, &process) == 0 || process != GetCurrentProcessId()) return nullptr;
-  return static_cast<Window*>(GetPropA(hwnd, kObjectProp));
+  return static_cast<Window*>(GetPropW(hwnd, kObjectProp));
 }
 
 int Window::ClientWidth() const {
@@ -104,7 +107,7 @@ void Window::SetEnabled(bool enabled) {
 }
 
 bool Window::Visible() const {
-  return hwnd_ != nullptr && (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+  return hwnd_ != nullptr && (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void Window::SetVisible(bool visible) {
@@ -113,13 +116,13 @@ void Window::SetVisible(bool visible) {
 
 std::string Window::Text() const {
   if (hwnd_ == nullptr) return {};
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd_)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd_, text.data(), static_cast<int>(text.size()))));
-  return text;
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromWide(text);
 }
 
 void Window::SetText(const std::string& text) {
-  if (hwnd_ != nullptr) SetWindowTextA(hwnd_, text.c_str());
+  if (hwnd_ != nullptr) SetWindowTextW(hwnd_, WideFromUtf8(text).c_str());
 }
 
 void Window::Invalidate() {
@@ -134,7 +137,7 @@ bool Window::SetFocus() {
 
 LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (subclassed_) return DefSubclassProc(hwnd_, message, wParam, lParam);
-  return DefWindowProcA(hwnd_, message, wParam, lParam);
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return DefaultProc(message, wParam, lParam); }
@@ -195,10 +198,10 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK Window::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* self = FromHandle(hwnd);
   if (self == nullptr && message == WM_NCCREATE) {
-    self = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+    self = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
     if (self != nullptr) self->Attach(hwnd);
   }
-  if (self == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
   return self->HandleMessage(message, wParam, lParam);
 }
 

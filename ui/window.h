@@ -5,6 +5,7 @@
 // (WM_COMMAND, WM_NOTIFY, WM_HSCROLL, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*) are handed back
 // to the object that owns the child (OnReflected) before the parent sees them. An error that
 // escapes a message handler is shown in the application's exception box and the program carries on.
+// The windows are Unicode windows: texts are UTF-8 here and UTF-16 in every Win32 call beneath.
 #pragma once
 
 #include <windows.h>
@@ -28,7 +29,7 @@ struct WindowArgs {
   const char* className = "LumivaneWindow";
   UINT classStyle = CS_OWNDC | CS_DBLCLKS;
   HBRUSH background = nullptr;  // nullptr: the window paints its own background
-  LPCSTR cursor = IDC_ARROW;
+  LPCSTR cursor = IDC_ARROW;  // a system cursor (IDC_...)
   HICON icon = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 namespace {
@@ -13,28 +15,37 @@ struct Found {
 BOOL CALLBACK FindBox(HWND window, LPARAM param) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  char className[16] = {};
-  GetClassNameA(window, className, sizeof className);
-  if (process == GetCurrentProcessId() && lstrcmpA(className, "#32770") == 0 && IsWindowVisible(window)) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, sizeof className / sizeof className[0]);
+  if (process == GetCurrentProcessId() && lstrcmpW(className, L"#32770") == 0 && IsWindowVisible(window)) {
     reinterpret_cast<Found*>(param)->box = window;
     return FALSE;
   }
   return TRUE;
 }
 
+std::wstring WideWindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 BOOL CALLBACK FindText(HWND child, LPARAM param) {
-  char className[16] = {};
-  GetClassNameA(child, className, sizeof className);
-  char text[1024] = {};
-  GetWindowTextA(child, text, sizeof text);
-  if (lstrcmpiA(className, "Static") == 0 && text[0] != '\0') {
-    *reinterpret_cast<std::string*>(param) = text;
+  wchar_t className[16] = {};
+  GetClassNameW(child, className, sizeof className / sizeof className[0]);
+  const std::wstring text = WideWindowText(child);
+  if (lstrcmpiW(className, L"Static") == 0 && !text.empty()) {
+    *reinterpret_cast<std::wstring*>(param) = text;
     return FALSE;
   }
   return TRUE;
 }
 
 }  // namespace
+
+std::string BoxAnswerer::Title() const { return Utf8FromWide(title_); }
+
+std::string BoxAnswerer::Text() const { return Utf8FromWide(text_); }
 
 BoxAnswerer::BoxAnswerer() : thread_([this] { Watch(); }) {}
 
@@ -48,14 +59,12 @@ void BoxAnswerer::Watch() {
     Found found;
     EnumWindows(FindBox, reinterpret_cast<LPARAM>(&found));
     if (found.box != nullptr) {
-      char title[256] = {};
-      GetWindowTextA(found.box, title, sizeof title);
-      title_ = title;
+      title_ = WideWindowText(found.box);
       EnumChildWindows(found.box, FindText, reinterpret_cast<LPARAM>(&text_));
       // Marked before the press: the box may close, and the test read the mark, before this
       // thread runs again.
       answered_ = true;
-      PostMessageA(found.box, WM_COMMAND, IDOK, 0);
+      PostMessageW(found.box, WM_COMMAND, IDOK, 0);
       return;
     }
     Sleep(20);

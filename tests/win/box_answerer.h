@@ -15,17 +15,20 @@ class BoxAnswerer {
   BoxAnswerer(const BoxAnswerer&) = delete;
   BoxAnswerer& operator=(const BoxAnswerer&) = delete;
 
-  // After the box was answered (or the answerer gave up when it went).
+  // After the box was answered (or the answerer gave up when it went): its caption and text as
+  // the box shows them (UTF-16), and in UTF-8.
   bool Answered() const { return answered_; }
-  const std::string& Title() const { return title_; }
-  const std::string& Text() const { return text_; }
+  const std::wstring& WideTitle() const { return title_; }
+  const std::wstring& WideText() const { return text_; }
+  std::string Title() const;
+  std::string Text() const;
 
  private:
   void Watch();
   std::atomic<bool> stop_{false};
   std::atomic<bool> answered_{false};
-  std::string title_;
-  std::string text_;
+  std::wstring title_;
+  std::wstring text_;
   std::thread thread_;
 };
 

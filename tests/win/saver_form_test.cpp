@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,10 +13,14 @@
 #include "core/test_files.h"
 #include "store/registry_win32.h"
 #include "store/store_layout.h"
+#include "base/wide_text_win32.h"
+#include "saver/caption_layout.h"
 #include "ui/bitmap.h"
 #include "win/current_user_override.h"
 #include "win/message_wait.h"
+#include "win/script_texts.h"
 #include "win/thread_timer.h"
+#include "win/window_pixels.h"
 
 namespace lumivane {
 namespace {
@@ -307,6 +312,54 @@ TEST_F(SaverFormTest, CaptionsOnlyInFullScreen) {
     EXPECT_EQ(ScreenPart(0, 224, 320, 16).Has(White), c.drawn);
   }
   SetScrMode(before);
+}
+
+// The captions in the users' own languages: the saver's canvas draws each text as DrawTextW draws
+// it in the caption font, and measures it so (the captions are centred by that width).
+TEST_F(SaverFormTest, CaptionsDrawTheUsersScriptsAsUtf16Text) {
+  auto saver = MakeSaver();
+  HostWindow drawn;  // the same text drawn by the test, in a window of its own
+  SetWindowPos(drawn.Handle(), nullptr, 500, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpFor(50);
+  const RECT band{0, 0, 320, 48};
+  TCanvas& canvas = saver->Canvas();
+  canvas.Font.Name = saver->CaptionFont();
+  canvas.Font.Color = RGB(255, 255, 255);
+  canvas.Font.Bold = true;
+  canvas.Font.Size = 16;
+  HDC dc = GetDC(drawn.Handle());
+  LOGFONTW lf{};
+  lf.lfHeight = -MulDiv(16, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  lf.lfWeight = FW_BOLD;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(lf.lfFaceName, WideFromUtf8(saver->CaptionFont()).c_str(), LF_FACESIZE);
+  HFONT font = CreateFontIndirectW(&lf);
+  HGDIOBJ before = SelectObject(dc, font);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, OPAQUE);
+  for (const ScriptText& s : kScriptTexts) {
+    SCOPED_TRACE(s.what);
+    canvas.BrushColor = RGB(0, 0, 0);
+    canvas.FillRect(band);
+    canvas.TextOut(4, 4, CaptionText(s.utf8));
+    FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    const std::wstring text = L" " + std::wstring(s.utf16) + L" ";
+    RECT at{4, 4, band.right, band.bottom};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &at, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    GdiFlush();
+    const std::vector<std::uint32_t> expected = WindowPixels(drawn.Handle(), band);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_NE(std::count(expected.begin(), expected.end(), expected.front()), static_cast<long>(expected.size()))
+        << "the reference drew nothing";
+    EXPECT_TRUE(WindowPixels(saver->Handle(), band) == expected);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    EXPECT_EQ(canvas.TextWidth(CaptionText(s.utf8)), size.cx);
+  }
+  SelectObject(dc, before);
+  DeleteObject(font);
+  ReleaseDC(drawn.Handle(), dc);
 }
 
 TEST_F(SaverFormTest, TheNextPictureIsPreparedAndShownTheSame) {

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 
+#include "base/wide_text_win32.h"
 #include "ui/form.h"
+#include "ui/resources.h"
 
 namespace lumivane {
 
@@ -19,35 +21,36 @@ void TCheckListBox::Prepare(CreateControlArgs& args) {
 }
 
 void TCheckListBox::Created() {
-  SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, TForm::Scaled(kItemHeight));
+  SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, TForm::Scaled(kItemHeight));
 }
 
 void TCheckListBox::AddItem(const std::string& text, bool checked) {
-  const LRESULT index = SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  if (index >= 0) SendMessageA(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
+  const std::wstring wide = WideFromUtf8(text);
+  const LRESULT index = SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  if (index >= 0) SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
 }
 
 void TCheckListBox::ClearItems() {
-  SendMessageA(Handle(), LB_RESETCONTENT, 0, 0);
+  SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
   lastSelection_ = -1;
 }
 
-int TCheckListBox::Count() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0)); }
+int TCheckListBox::Count() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCOUNT, 0, 0)); }
 
 std::string TCheckListBox::Item(int index) const {
   return ListItemText(Handle(), LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 bool TCheckListBox::Checked(int index) const {
-  const LRESULT data = SendMessageA(Handle(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+  const LRESULT data = SendMessageW(Handle(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
   return data != LB_ERR && data != 0;
 }
 
 void TCheckListBox::SetChecked(int index, bool checked) {
   if (index < 0 || index >= Count()) return;
-  SendMessageA(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
+  SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
   RECT r;
-  if (SendMessageA(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) != LB_ERR) {
+  if (SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) != LB_ERR) {
     InvalidateRect(Handle(), &r, FALSE);
   }
 }
@@ -55,18 +58,18 @@ void TCheckListBox::SetChecked(int index, bool checked) {
 void TCheckListBox::MoveItem(int from, int to) {
   const int n = Count();
   if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
-  const std::string text = Item(from);
+  const std::wstring text = ListItemWideText(Handle(), LB_GETTEXTLEN, LB_GETTEXT, from);
   const int selected = ItemIndex();
-  SendMessageA(Handle(), LB_DELETESTRING, static_cast<WPARAM>(from), 0);
-  SendMessageA(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(to), reinterpret_cast<LPARAM>(text.c_str()));
-  SendMessageA(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(to), 0);
+  SendMessageW(Handle(), LB_DELETESTRING, static_cast<WPARAM>(from), 0);
+  SendMessageW(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(to), reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(to), 0);
   if (selected == from) SetItemIndex(to);
 }
 
-int TCheckListBox::ItemIndex() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0)); }
+int TCheckListBox::ItemIndex() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
 
 void TCheckListBox::SetItemIndex(int index) {
-  SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   lastSelection_ = ItemIndex();
 }
 
@@ -75,8 +78,8 @@ int TCheckListBox::ItemAtPos(int x, int y, bool existingOnly) const {
   GetClientRect(Handle(), &client);
   if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) return -1;
   const int n = Count();
-  const int top = static_cast<int>(SendMessageA(Handle(), LB_GETTOPINDEX, 0, 0));
-  const int height = static_cast<int>(SendMessageA(Handle(), LB_GETITEMHEIGHT, 0, 0));
+  const int top = static_cast<int>(SendMessageW(Handle(), LB_GETTOPINDEX, 0, 0));
+  const int height = static_cast<int>(SendMessageW(Handle(), LB_GETITEMHEIGHT, 0, 0));
   const int index = height > 0 ? top + y / height : n;
   if (index < n) return index;
   return existingOnly ? -1 : n;
@@ -115,8 +118,8 @@ void TCheckListBox::DrawItem(const DRAWITEMSTRUCT& item) {
   RECT text{box.right + 2, r.top, r.right, r.bottom};
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  const std::string label = Item(index);
-  DrawTextA(dc, label.c_str(), static_cast<int>(label.size()), &text,
+  const std::wstring label = ListItemWideText(Handle(), LB_GETTEXTLEN, LB_GETTEXT, index);
+  DrawTextW(dc, label.c_str(), static_cast<int>(label.size()), &text,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   if (item.itemState & ODS_FOCUS) {
     RECT focus{box.right + 1, r.top, r.right, r.bottom};
@@ -141,7 +144,7 @@ void TCheckListBox::SetDropLine(int index) {
     bool atBottom = false;
     const int item = line >= 0 ? DropLineItem(line, atBottom) : -1;
     RECT r;
-    if (item >= 0 && SendMessageA(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r)) != LB_ERR) {
+    if (item >= 0 && SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r)) != LB_ERR) {
       InvalidateRect(Handle(), &r, FALSE);
     }
   }
@@ -181,7 +184,7 @@ LRESULT TCheckListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       const int x = GET_X_LPARAM(lParam);
       const int y = GET_Y_LPARAM(lParam);
       const int index = ItemAtPos(x, y, true);
-      const int box = static_cast<int>(SendMessageA(Handle(), LB_GETITEMHEIGHT, 0, 0)) + 1;
+      const int box = static_cast<int>(SendMessageW(Handle(), LB_GETITEMHEIGHT, 0, 0)) + 1;
       const LRESULT result = DefaultProc(message, wParam, lParam);  // selects, focuses, captures
       SelectionMaybeChanged();
       if (OnMouseDown) OnMouseDown(x, y);
@@ -211,7 +214,7 @@ LRESULT TCheckListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         ClientToScreen(Handle(), &screen);
         POINT client{};
         const TCheckListBox* target = DropTargetAt(screen, client);
-        SetCursor(LoadCursorA(nullptr, target != nullptr ? IDC_HAND : IDC_NO));
+        SetCursor(LoadCursorW(nullptr, WideResourceName(target != nullptr ? IDC_HAND : IDC_NO).get()));
         SetDropLine(target == this ? ItemAtPos(client.x, client.y, false) : -1);
         return 0;  // the list must not move its selection along with the pointer
       }

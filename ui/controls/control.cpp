@@ -1,16 +1,21 @@
 #include "ui/controls/control.h"
 
+#include "base/wide_text_win32.h"
 #include "ui/form.h"
 
 namespace lumivane {
 
-std::string ListItemText(HWND list, UINT lengthMessage, UINT textMessage, int index) {
-  const LRESULT length = SendMessageA(list, lengthMessage, static_cast<WPARAM>(index), 0);
+std::wstring ListItemWideText(HWND list, UINT lengthMessage, UINT textMessage, int index) {
+  const LRESULT length = SendMessageW(list, lengthMessage, static_cast<WPARAM>(index), 0);
   if (length < 0) return {};  // LB_ERR and CB_ERR
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  SendMessageA(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied = SendMessageW(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(copied >= 0 && copied <= length ? copied : 0));
   return text;
+}
+
+std::string ListItemText(HWND list, UINT lengthMessage, UINT textMessage, int index) {
+  return Utf8FromWide(ListItemWideText(list, lengthMessage, textMessage, index));
 }
 
 int NextControlId() {
@@ -58,7 +63,7 @@ bool Control::Create(CreateControlArgs args) {
   if (font == nullptr) {
     if (auto* form = dynamic_cast<TForm*>(FromHandle(GetAncestor(args.parent, GA_ROOT)))) font = form->ControlFont();
   }
-  if (font != nullptr) SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (font != nullptr) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   Created();
   return true;
 }

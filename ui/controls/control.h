@@ -41,7 +41,9 @@ class Control : public Window {
 };
 
 // The text of a list's item, asked with the list's length and text messages (LB_GETTEXTLEN and
-// LB_GETTEXT, or CB_GETLBTEXTLEN and CB_GETLBTEXT); empty when there is no such item.
+// LB_GETTEXT, or CB_GETLBTEXTLEN and CB_GETLBTEXT) in UTF-16; empty when there is no such item.
+std::wstring ListItemWideText(HWND list, UINT lengthMessage, UINT textMessage, int index);
+// The same in UTF-8.
 std::string ListItemText(HWND list, UINT lengthMessage, UINT textMessage, int index);
 
 // A control id of its own for each control of the program.

@@ -9,7 +9,7 @@ void TEdit::Prepare(CreateControlArgs& args) {
 }
 
 void TEdit::Created() {
-  if (MaxLength > 0) SendMessageA(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(MaxLength), 0);
+  if (MaxLength > 0) SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(MaxLength), 0);
 }
 
 bool TEdit::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {

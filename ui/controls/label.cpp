@@ -1,5 +1,7 @@
 #include "ui/controls/label.h"
 
+#include "ui/resources.h"
+
 namespace lumivane {
 
 void TLabel::Prepare(CreateControlArgs& args) {
@@ -25,7 +27,7 @@ void TLabel::SetCaption(const std::string& text) {
 
 LRESULT TLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETCURSOR && Cursor != nullptr) {
-    SetCursor(LoadCursorA(nullptr, Cursor));
+    SetCursor(LoadCursorW(nullptr, WideResourceName(Cursor).get()));
     return TRUE;
   }
   if (message == WM_NCHITTEST) return HTCLIENT;  // a transparent label still takes its clicks

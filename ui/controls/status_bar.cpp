@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "base/wide_text_win32.h"
 #include "ui/form.h"
 
 namespace lumivane {
@@ -18,19 +19,19 @@ void TStatusBar::SetPanels(const std::vector<int>& widths) {
     edge = width < 0 ? -1 : edge + TForm::Scaled(width);
     edges.push_back(edge);
   }
-  SendMessageA(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+  SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
 }
 
 void TStatusBar::SetPanelText(int panel, const std::string& text) {
-  SendMessageA(Handle(), SB_SETTEXTA, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(Handle(), SB_SETTEXTW, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(WideFromUtf8(text).c_str()));
 }
 
 std::string TStatusBar::PanelText(int panel) const {
-  const LRESULT info = SendMessageA(Handle(), SB_GETTEXTLENGTHA, static_cast<WPARAM>(panel), 0);
-  std::string text(static_cast<std::size_t>(LOWORD(info)) + 1, '\0');
-  SendMessageA(Handle(), SB_GETTEXTA, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(text.data()));
+  const LRESULT info = SendMessageW(Handle(), SB_GETTEXTLENGTHW, static_cast<WPARAM>(panel), 0);
+  std::wstring text(static_cast<std::size_t>(LOWORD(info)) + 1, L'\0');
+  SendMessageW(Handle(), SB_GETTEXTW, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(LOWORD(info)));
-  return text;
+  return Utf8FromWide(text);
 }
 
 }  // namespace lumivane

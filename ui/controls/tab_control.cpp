@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 void TTabControl::Prepare(CreateControlArgs& args) {
@@ -25,7 +27,7 @@ HBRUSH TTabControl::FrameBrush() {
   ReleaseDC(nullptr, screen);
   HGDIOBJ old = SelectObject(dc, picture);
   FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-  SendMessageA(Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  SendMessageW(Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
   SelectObject(dc, old);
   DeleteDC(dc);
   frameBrush_ = CreatePatternBrush(picture);
@@ -58,22 +60,23 @@ LRESULT TTabControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TTabControl::AddTab(const std::string& text) {
-  TCITEMA item{};
+  std::wstring wide = WideFromUtf8(text);
+  TCITEMW item{};
   item.mask = TCIF_TEXT;
-  item.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(Handle(), TCM_INSERTITEMA, static_cast<WPARAM>(Count()), reinterpret_cast<LPARAM>(&item));
+  item.pszText = wide.data();
+  SendMessageW(Handle(), TCM_INSERTITEMW, static_cast<WPARAM>(Count()), reinterpret_cast<LPARAM>(&item));
 }
 
-int TTabControl::TabIndex() const { return static_cast<int>(SendMessageA(Handle(), TCM_GETCURSEL, 0, 0)); }
+int TTabControl::TabIndex() const { return static_cast<int>(SendMessageW(Handle(), TCM_GETCURSEL, 0, 0)); }
 
-void TTabControl::SetTabIndex(int index) { SendMessageA(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0); }
+void TTabControl::SetTabIndex(int index) { SendMessageW(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0); }
 
-int TTabControl::Count() const { return static_cast<int>(SendMessageA(Handle(), TCM_GETITEMCOUNT, 0, 0)); }
+int TTabControl::Count() const { return static_cast<int>(SendMessageW(Handle(), TCM_GETITEMCOUNT, 0, 0)); }
 
 RECT TTabControl::DisplayRect() const {
   RECT r;
   GetClientRect(Handle(), &r);
-  SendMessageA(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
+  SendMessageW(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
   return r;
 }
 

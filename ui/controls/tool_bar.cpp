@@ -4,16 +4,18 @@
 
 #include <cstring>
 
+#include "base/wide_text_win32.h"
+
 #include "ui/form.h"
 
 namespace lumivane {
 
 bool TToolButton::Enabled() const {
-  return SendMessageA(bar_.Handle(), TB_ISBUTTONENABLED, static_cast<WPARAM>(command_), 0) != 0;
+  return SendMessageW(bar_.Handle(), TB_ISBUTTONENABLED, static_cast<WPARAM>(command_), 0) != 0;
 }
 
 void TToolButton::SetEnabled(bool enabled) {
-  SendMessageA(bar_.Handle(), TB_ENABLEBUTTON, static_cast<WPARAM>(command_), MAKELPARAM(enabled ? TRUE : FALSE, 0));
+  SendMessageW(bar_.Handle(), TB_ENABLEBUTTON, static_cast<WPARAM>(command_), MAKELPARAM(enabled ? TRUE : FALSE, 0));
 }
 
 void TToolButton::Click() {
@@ -26,18 +28,18 @@ void TToolBar::Prepare(CreateControlArgs& args) {
 }
 
 void TToolBar::Created() {
-  SendMessageA(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SendMessageW(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   // The tooltips' requests for their texts reach the bar's owner through the tooltip window.
-  AlsoAnswerFor(reinterpret_cast<HWND>(SendMessageA(Handle(), TB_GETTOOLTIPS, 0, 0)));
+  AlsoAnswerFor(reinterpret_cast<HWND>(SendMessageW(Handle(), TB_GETTOOLTIPS, 0, 0)));
 }
 
 void TToolBar::SetImages(const TImageList& images) {
-  SendMessageA(Handle(), TB_SETBITMAPSIZE, 0, MAKELPARAM(images.Width(), images.Height()));
-  SendMessageA(Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.Handle()));
+  SendMessageW(Handle(), TB_SETBITMAPSIZE, 0, MAKELPARAM(images.Width(), images.Height()));
+  SendMessageW(Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.Handle()));
 }
 
 void TToolBar::SetButtonSize(int width, int height) {
-  SendMessageA(Handle(), TB_SETBUTTONSIZE, 0, MAKELPARAM(TForm::Scaled(width), TForm::Scaled(height)));
+  SendMessageW(Handle(), TB_SETBUTTONSIZE, 0, MAKELPARAM(TForm::Scaled(width), TForm::Scaled(height)));
 }
 
 TToolButton& TToolBar::AddButton(int image, const std::string& hint, std::function<void()> onClick) {
@@ -48,7 +50,7 @@ TToolButton& TToolBar::AddButton(int image, const std::string& hint, std::functi
   button.fsState = TBSTATE_ENABLED;
   button.fsStyle = BTNS_BUTTON;
   button.iString = -1;
-  SendMessageA(Handle(), TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
+  SendMessageW(Handle(), TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button));
   return *buttons_.back();
 }
 
@@ -56,14 +58,14 @@ void TToolBar::AddSeparator() {
   TBBUTTON button{};
   button.fsStyle = BTNS_SEP;
   button.iString = -1;
-  SendMessageA(Handle(), TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
+  SendMessageW(Handle(), TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button));
 }
 
-int TToolBar::ButtonCount() const { return static_cast<int>(SendMessageA(Handle(), TB_BUTTONCOUNT, 0, 0)); }
+int TToolBar::ButtonCount() const { return static_cast<int>(SendMessageW(Handle(), TB_BUTTONCOUNT, 0, 0)); }
 
 RECT TToolBar::ItemRect(int index) const {
   RECT r{};
-  SendMessageA(Handle(), TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+  SendMessageW(Handle(), TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
   return r;
 }
 
@@ -84,21 +86,12 @@ bool TToolBar::OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
   }
   if (message == WM_NOTIFY) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header->code == TTN_GETDISPINFOA) {
-      auto* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
-      if (TToolButton* button = Find(static_cast<int>(header->idFrom))) {
-        lstrcpynA(info->szText, button->Hint().c_str(), sizeof info->szText);
-        info->lpszText = info->szText;
-        info->hinst = nullptr;
-      }
-      result = 0;
-      return true;
-    }
+    // The windows are Unicode windows (they answer WM_NOTIFYFORMAT so), so the tooltips ask in UTF-16.
     if (header->code == TTN_GETDISPINFOW) {
       auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
       if (TToolButton* button = Find(static_cast<int>(header->idFrom))) {
-        MultiByteToWideChar(CP_ACP, 0, button->Hint().c_str(), -1, info->szText,
-                            static_cast<int>(sizeof info->szText / sizeof info->szText[0]));
+        lstrcpynW(info->szText, WideFromUtf8(button->Hint()).c_str(),
+                  static_cast<int>(sizeof info->szText / sizeof info->szText[0]));
         info->lpszText = info->szText;
         info->hinst = nullptr;
       }

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 TToolTip::~TToolTip() {
@@ -10,32 +12,34 @@ TToolTip::~TToolTip() {
 
 void TToolTip::Create(HWND form) {
   form_ = form;
-  hwnd_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+  hwnd_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
-                          GetModuleHandleA(nullptr), nullptr);
+                          GetModuleHandleW(nullptr), nullptr);
 }
 
 void TToolTip::AddTool(HWND control, const std::string& text) {
   if (hwnd_ == nullptr) return;
-  TOOLINFOA info{};
+  std::wstring wide = WideFromUtf8(text);
+  TOOLINFOW info{};
   info.cbSize = sizeof info;
   info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   info.hwnd = form_;
   info.uId = reinterpret_cast<UINT_PTR>(control);
-  info.lpszText = const_cast<char*>(text.c_str());
-  SendMessageA(hwnd_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+  info.lpszText = wide.data();  // the tooltip keeps a copy
+  SendMessageW(hwnd_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 std::string TToolTip::Text(HWND control) const {
   if (hwnd_ == nullptr) return {};
-  char buffer[256] = {};
-  TOOLINFOA info{};
+  // The tooltip copies up to INFOTIPSIZE characters, whatever size it is told.
+  wchar_t buffer[INFOTIPSIZE] = {};
+  TOOLINFOW info{};
   info.cbSize = sizeof info;
   info.hwnd = form_;
   info.uId = reinterpret_cast<UINT_PTR>(control);
   info.lpszText = buffer;
-  SendMessageA(hwnd_, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&info));
-  return buffer;
+  SendMessageW(hwnd_, TTM_GETTEXTW, sizeof buffer / sizeof buffer[0], reinterpret_cast<LPARAM>(&info));
+  return Utf8FromWide(buffer);
 }
 
 }  // namespace lumivane

@@ -10,19 +10,19 @@ void TTrackBar::Prepare(CreateControlArgs& args) {
 }
 
 void TTrackBar::SetRange(int min, int max) {
-  SendMessageA(Handle(), TBM_SETRANGEMIN, FALSE, min);
-  SendMessageA(Handle(), TBM_SETRANGEMAX, TRUE, max);
-  SendMessageA(Handle(), TBM_SETTICFREQ, 1, 0);
-  SendMessageA(Handle(), TBM_SETPAGESIZE, 0, 1);
+  SendMessageW(Handle(), TBM_SETRANGEMIN, FALSE, min);
+  SendMessageW(Handle(), TBM_SETRANGEMAX, TRUE, max);
+  SendMessageW(Handle(), TBM_SETTICFREQ, 1, 0);
+  SendMessageW(Handle(), TBM_SETPAGESIZE, 0, 1);
   last_ = Position();
 }
 
-int TTrackBar::Min() const { return static_cast<int>(SendMessageA(Handle(), TBM_GETRANGEMIN, 0, 0)); }
-int TTrackBar::Max() const { return static_cast<int>(SendMessageA(Handle(), TBM_GETRANGEMAX, 0, 0)); }
-int TTrackBar::Position() const { return static_cast<int>(SendMessageA(Handle(), TBM_GETPOS, 0, 0)); }
+int TTrackBar::Min() const { return static_cast<int>(SendMessageW(Handle(), TBM_GETRANGEMIN, 0, 0)); }
+int TTrackBar::Max() const { return static_cast<int>(SendMessageW(Handle(), TBM_GETRANGEMAX, 0, 0)); }
+int TTrackBar::Position() const { return static_cast<int>(SendMessageW(Handle(), TBM_GETPOS, 0, 0)); }
 
 void TTrackBar::SetPosition(int position) {
-  SendMessageA(Handle(), TBM_SETPOS, TRUE, position);
+  SendMessageW(Handle(), TBM_SETPOS, TRUE, position);
   const int now = Position();
   if (now != last_) {
     last_ = now;

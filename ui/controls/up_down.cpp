@@ -9,13 +9,13 @@ void TUpDown::Prepare(CreateControlArgs& args) {
   args.style |= UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 }
 
-void TUpDown::Attach(HWND buddy) { SendMessageA(Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0); }
+void TUpDown::Attach(HWND buddy) { SendMessageW(Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0); }
 
-void TUpDown::SetRange(int min, int max) { SendMessageA(Handle(), UDM_SETRANGE32, min, max); }
+void TUpDown::SetRange(int min, int max) { SendMessageW(Handle(), UDM_SETRANGE32, min, max); }
 
-int TUpDown::Position() const { return static_cast<int>(SendMessageA(Handle(), UDM_GETPOS32, 0, 0)); }
+int TUpDown::Position() const { return static_cast<int>(SendMessageW(Handle(), UDM_GETPOS32, 0, 0)); }
 
-void TUpDown::SetPosition(int position) { SendMessageA(Handle(), UDM_SETPOS32, 0, position); }
+void TUpDown::SetPosition(int position) { SendMessageW(Handle(), UDM_SETPOS32, 0, position); }
 
 bool TUpDown::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
   if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS) {
