@@ -77,7 +77,7 @@ void TMain::BuildWindow() {
   SetWindowPos(WebLink.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   TFont credits;
-  credits.Name = InstalledFontName({"Small Fonts", "Tahoma", "Liberation Sans"});
+  credits.Name = EveryScriptFontName();
   credits.Size = 7;
   creditsFont_ = ScreenFont(credits);
   TFont title;

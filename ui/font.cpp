@@ -56,9 +56,19 @@ std::string InstalledFontName(std::initializer_list<const char*> names) {
   return chosen;
 }
 
+// The faces whose glyphs reach every script: TrueType faces that the system links to its fonts of
+// other scripts (Chinese, Japanese, Korean) for the characters they lack. The bitmap faces of old
+// ("MS Sans Serif", "Small Fonts") hold one code page each, and show a box or a "?" for the
+// rest: a picture's title in Greek or Chinese would not be seen. "Microsoft Sans Serif" is
+// Windows' TrueType twin of "MS Sans Serif"; "Liberation Sans" stands in for it where it is
+// missing (Wine), the bitmap face last.
+std::string EveryScriptFontName() {
+  return InstalledFontName({"Microsoft Sans Serif", "Liberation Sans", "Tahoma", "MS Sans Serif"});
+}
+
 TFont DialogFont() {
   TFont font;
-  font.Name = InstalledFontName({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans"});
+  font.Name = EveryScriptFontName();
   font.Size = 8;
   return font;
 }

@@ -46,7 +46,10 @@ FontHandle ScreenFont(const TFont& font);
 // The first of the names whose font is installed, or the last name when none is.
 std::string InstalledFontName(std::initializer_list<const char*> names);
 
-// The font of the dialogs' controls: MS Sans Serif at 8 points, or the nearest installed kin.
+// The installed face of the dialogs' kind whose glyphs reach every script (font.cpp says which).
+std::string EveryScriptFontName();
+
+// The font of the dialogs' controls: that face at 8 points, the size of MS Sans Serif's dialogs.
 TFont DialogFont();
 
 }  // namespace lumivane

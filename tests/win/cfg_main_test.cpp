@@ -16,6 +16,7 @@
 #include "win/current_user_override.h"
 #include "win/dialog_answer.h"
 #include "win/message_wait.h"
+#include "win/script_texts.h"
 
 namespace lumivane {
 namespace {
@@ -293,20 +294,10 @@ TEST_F(MainFormTest, HoverShowsTheTitleUnderThePointer) {
 // Titles, credits and set names in the scripts of the user's photos, and one beyond the BMP (a
 // surrogate pair), as Windows holds them in the controls: read back as UTF-16.
 TEST_F(MainFormTest, TextInEveryScriptReachesEveryControlAsItWasStored) {
-  struct Script {
-    const char* utf8;
-    const wchar_t* utf16;
-  };
-  const Script kTitles[] = {{"Tea čaj", L"Tea \u010Daj"},
-                            {"Žabka", L"\u017Dabka"},
-                            {"Ακρόπολη", L"\u0391\u03BA\u03C1\u03CC\u03C0\u03BF\u03BB\u03B7"},
-                            {"Красная площадь", L"\u041A\u0440\u0430\u0441\u043D\u0430\u044F \u043F\u043B\u043E\u0449\u0430\u0434\u044C"},
-                            {"长城", L"\u957F\u57CE"},
-                            {"Sunset 🌅", L"Sunset \U0001F305"}};
-  const Script kSet{"Фото 长城", L"\u0424\u043E\u0442\u043E \u957F\u57CE"};
-  const Script kCredits{"© 2023 Anna Nováková", L"\u00A9 2023 Anna Nov\u00E1kov\u00E1"};
+  const ScriptText kSet{"set", "Фото 长城", L"\u0424\u043E\u0442\u043E \u957F\u57CE"};
+  const ScriptText& kCredits = kScriptTexts[2];
   std::vector<std::string> entries;
-  for (const Script& title : kTitles) entries.push_back(std::string(title.utf8) + "*" + kCredits.utf8 + "=red1");
+  for (const ScriptText& title : kScriptTexts) entries.push_back(std::string(title.utf8) + "*" + kCredits.utf8 + "=red1");
   PutEntries(registry(), store::kImageSetsKey, {std::string(kSet.utf8) + "=blue", "Colours=blue"});
   PutEntries(registry(), store::ImageSetKey(kSet.utf8), entries);
   PutText(registry(), store::kGeneralKey, "CurrentImageSet", kSet.utf8);
@@ -320,22 +311,22 @@ TEST_F(MainFormTest, TextInEveryScriptReachesEveryControlAsItWasStored) {
   EXPECT_EQ(comboItem(0), kSet.utf16);
   EXPECT_EQ(comboItem(main->ImageSetList.ItemIndex()), kSet.utf16);
   const HWND list = main->ImageList.Handle();
-  ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(std::size(kTitles)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitles)); ++i) {
-    SCOPED_TRACE(kTitles[i].utf8);
+  ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(std::size(kScriptTexts)));
+  for (int i = 0; i < static_cast<int>(std::size(kScriptTexts)); ++i) {
+    SCOPED_TRACE(kScriptTexts[i].what);
     wchar_t text[128] = {};
     SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-    EXPECT_EQ(std::wstring(text), kTitles[i].utf16);
+    EXPECT_EQ(std::wstring(text), kScriptTexts[i].utf16);
     // The pointer over it: its title in the status bar.
     SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(60, ItemTop(*main, i) + 5));
     wchar_t panel[128] = {};
     SendMessageW(main->StatusBar.Handle(), SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(panel));
-    EXPECT_EQ(std::wstring(panel), kTitles[i].utf16);
+    EXPECT_EQ(std::wstring(panel), kScriptTexts[i].utf16);
     // Chosen: its title and credits under the preview.
     ClickItem(*main, i);
     wchar_t title[128] = {};
     GetWindowTextW(main->Title.Handle(), title, 128);
-    EXPECT_EQ(std::wstring(title), kTitles[i].utf16);
+    EXPECT_EQ(std::wstring(title), kScriptTexts[i].utf16);
     wchar_t credits[128] = {};
     GetWindowTextW(main->Credits.Handle(), credits, 128);
     EXPECT_EQ(std::wstring(credits), kCredits.utf16);

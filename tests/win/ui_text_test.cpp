@@ -22,6 +22,7 @@
 #include "ui/controls/tab_control.h"
 #include "ui/controls/tool_bar.h"
 #include "ui/controls/tool_tip.h"
+#include "ui/font.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "win/box_answerer.h"
@@ -214,6 +215,43 @@ TEST(UserScripts, TheCheckListDrawsItsItemsAsUtf16Text) {
     ++index;
   }
   ReleaseDC(drawn.Handle(), dc);
+}
+
+// The dialogs' face shows each script's own letters, not one box or "?" for all of them: two
+// different letters of a script draw differently. A bitmap face of one code page fails here.
+TEST(UserScripts, TheDialogFontHasTheLettersOfEveryScript) {
+  struct Pair {
+    const char* script;
+    const wchar_t* one;
+    const wchar_t* other;
+  };
+  const Pair kPairs[] = {{"Czech", L"\u010D", L"\u017E"},
+                         {"Greek", L"\u03B1", L"\u03B2"},
+                         {"Cyrillic", L"\u0436", L"\u044F"},
+                         {"Chinese", L"\u957F", L"\u57CE"}};
+  FontHandle font = ScreenFont(DialogFont());
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ oldFont = SelectObject(dc, font.Get());
+  auto drawn = [&](const wchar_t* letter) {
+    RECT r{0, 0, 32, 32};
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawTextW(dc, letter, -1, &r, DT_SINGLELINE | DT_NOPREFIX);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) pixels.push_back(GetPixel(dc, x, y));
+    return pixels;
+  };
+  for (const Pair& pair : kPairs) {
+    EXPECT_NE(drawn(pair.one), drawn(pair.other)) << pair.script << " in " << DialogFont().Name;
+  }
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
 }
 
 }  // namespace
