@@ -47,7 +47,6 @@
 !define SPI_SETDESKWALLPAPER 20
 !define SPIF_UPDATEINIFILE 1
 !define SPIF_SENDCHANGE 2
-!define WC_NO_BEST_FIT_CHARS 0x400
 ; A new account's desktop on Windows 7 and later: the picture fills the screen, not tiled.
 !define DEFAULT_WALLPAPER_STYLE "10"
 !define DEFAULT_TILE_WALLPAPER "0"
@@ -91,7 +90,6 @@ VIAddVersionKey LegalCopyright "Copyright (C) Morvanta"
 !define MUI_FINISHPAGE_RUN_FUNCTION LumivaneStartForTheSignedInUser
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_CUSTOMFUNCTION_PRE LumivaneDirectoryPre
-!define MUI_PAGE_CUSTOMFUNCTION_LEAVE LumivaneDirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -155,47 +153,11 @@ Function .onInit
     ${EndIf}
     StrCpy $INSTDIR $Installed
   ${EndIf}
-
-  ${If} ${Silent}
-    Call LumivaneCheckFolder
-  ${EndIf}
-FunctionEnd
-
-; The folder must be one that the programs can name: on Windows 10 version 1903 and later they
-; speak UTF-8 (their manifests), before that the system's ANSI code page.
-Function LumivaneFolderFits
-  StrCpy $0 1
-  System::Call 'kernel32::GetACP() i .r3'
-  ${IfNot} ${AtLeastBuild} 18362
-  ${AndIf} $3 != 65001
-    System::Call 'kernel32::WideCharToMultiByte(i 0, i ${WC_NO_BEST_FIT_CHARS}, w "$INSTDIR", i -1, p 0, i 0, p 0, *i 0 r1) i .r2'
-    ${If} $2 = 0
-    ${OrIf} $1 != 0
-      StrCpy $0 0
-    ${EndIf}
-  ${EndIf}
-FunctionEnd
-
-Function LumivaneCheckFolder
-  Call LumivaneFolderFits
-  ${If} $0 = 0
-    MessageBox MB_OK|MB_ICONSTOP "The folder $\"$INSTDIR$\" has characters that this version of Windows cannot give to the programs.$\r$\n$\r$\nChoose a folder whose name uses only the characters of the system's language." /SD IDOK
-    SetErrorLevel 5
-    Quit
-  ${EndIf}
 FunctionEnd
 
 Function LumivaneDirectoryPre
   ; An upgrade keeps its folder.
   ${If} $Installed != ""
-    Abort
-  ${EndIf}
-FunctionEnd
-
-Function LumivaneDirectoryLeave
-  Call LumivaneFolderFits
-  ${If} $0 = 0
-    MessageBox MB_OK|MB_ICONEXCLAMATION "The folder $\"$INSTDIR$\" has characters that this version of Windows cannot give to the programs. Choose a folder whose name uses only the characters of the system's language."
     Abort
   ${EndIf}
 FunctionEnd

@@ -908,16 +908,15 @@ TEST_F(Installer, UnwritableWindowsDirectory) {
   EXPECT_EQ(Wallpaper(), L"C:\\users\\Public\\mine.bmp");
 }
 
-// A folder whose name the ANSI code page cannot hold. The programs declare UTF-8 as their code
-// page, which Wine honours: on a Windows that has it (10, version 1903 and later; for Wine, the
-// installer is told it runs there) the installed wallpaper changer finds its pictures there. An
-// older Windows (Wine's own default is Windows 7, code page 1252) keeps its ANSI code page, and
-// the installer refuses the folder. A name that the code page holds works on both.
+// A folder whose name the ANSI code page cannot hold. The programs name their files through the
+// UTF-16 functions, so it works on every Windows: on 10 (version 1903 and later, for Wine the
+// installer is told it runs there) and on an older one (Wine's own default is Windows 7, code
+// page 1252), where an ANSI program could not name it. The installed wallpaper changer finds its
+// pictures there.
 struct ScriptCase {
   const char* name;
   const wchar_t* folder;
   bool windows10;
-  bool installs;
 };
 
 class FolderName : public Installer, public ::testing::WithParamInterface<ScriptCase> {
@@ -936,12 +935,6 @@ TEST_P(FolderName, InstallsWhereTheProgramsCanNameIt) {
   const std::wstring folder = GetParam().folder;
   if (GetParam().windows10) WriteText(HKEY_CURRENT_USER, AppDefaults(), L"Version", L"win10");
   SetWallpaper(L"C:\\users\\Public\\mine.bmp");
-  if (!GetParam().installs) {
-    EXPECT_EQ(Install(folder), 5);
-    EXPECT_FALSE(Exists(folder));
-    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
-    return;
-  }
   ASSERT_EQ(Install(folder), 0);
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"Root").text, folder + L"\\Images\\");
   ASSERT_EQ(RunToTheEnd(L"\"" + folder + L"\\Lumivane_wpr.exe\""), 0);
@@ -953,10 +946,9 @@ TEST_P(FolderName, InstallsWhereTheProgramsCanNameIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FolderName,
-    ::testing::Values(ScriptCase{"AnyScriptOnWindows10", L"C:\\Lumivane Test\\\u01B5\u0416\u03A9", true, true},
-                      ScriptCase{"AnyScriptOnWindows7IsRefused", L"C:\\Lumivane Test\\\u01B5\u0416\u03A9", false,
-                                 false},
-                      ScriptCase{"TheCodePagesOwnOnWindows7", L"C:\\Lumivane Test\\Caf\u00E9", false, true}),
+    ::testing::Values(ScriptCase{"AnyScriptOnWindows10", L"C:\\Lumivane Test\\\u01B5\u0416\u03A9", true},
+                      ScriptCase{"AnyScriptOnWindows7", L"C:\\Lumivane Test\\\u01B5\u0416\u03A9\u957F", false},
+                      ScriptCase{"TheCodePagesOwnOnWindows7", L"C:\\Lumivane Test\\Caf\u00E9", false}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 // The installer's window: its title, and our icon for the installer and the uninstaller.
