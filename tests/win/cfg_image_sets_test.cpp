@@ -4,7 +4,6 @@
 // windows run their modal loops.
 #include <windows.h>
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +27,7 @@
 #include "store/store_layout.h"
 #include "store/system_settings_win32.h"
 #include "ui/application.h"
+#include "win/compiled_help.h"
 #include "win/current_user_override.h"
 #include "win/dialog_answer.h"
 #include "win/message_wait.h"
@@ -344,38 +344,6 @@ void WaitForHelpRequests(std::size_t n) {
   for (int i = 0; i < 500 && HelpRequestCount() < n; ++i) Sleep(20);
 }
 
-// A page of the compiled help file as the viewer reads it, through the system's moniker for
-// compiled help ("@MSITStore:file::/page", which the help viewer's storage component parses);
-// empty when the file has no such page.
-std::string CompiledHelpPage(const std::string& request) {
-  const std::string page = request.substr(0, request.find('#'));
-  // The class of the "@MSITStore:" names, {9d148290-b9c8-11d0-a4cc-0000f80149f6}.
-  constexpr CLSID kMsItStore = {0x9d148290, 0xb9c8, 0x11d0, {0xa4, 0xcc, 0x00, 0x00, 0xf8, 0x01, 0x49, 0xf6}};
-  std::string text;
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  IParseDisplayName* parser = nullptr;
-  IBindCtx* context = nullptr;
-  IMoniker* moniker = nullptr;
-  IStream* stream = nullptr;
-  ULONG eaten = 0;
-  std::wstring name = WideFromUtf8("@MSITStore:" + page);
-  if (SUCCEEDED(CoCreateInstance(kMsItStore, nullptr, CLSCTX_INPROC_SERVER, IID_IParseDisplayName,
-                                 reinterpret_cast<void**>(&parser))) &&
-      SUCCEEDED(CreateBindCtx(0, &context)) &&
-      SUCCEEDED(parser->ParseDisplayName(context, name.data(), &eaten, &moniker)) &&
-      SUCCEEDED(moniker->BindToStorage(context, nullptr, IID_IStream, reinterpret_cast<void**>(&stream)))) {
-    char buffer[4096];
-    ULONG got = 0;
-    while (SUCCEEDED(stream->Read(buffer, sizeof buffer, &got)) && got > 0) text.append(buffer, got);
-  }
-  if (stream != nullptr) stream->Release();
-  if (moniker != nullptr) moniker->Release();
-  if (context != nullptr) context->Release();
-  if (parser != nullptr) parser->Release();
-  if (SUCCEEDED(com)) CoUninitialize();
-  return text;
-}
-
 // F1 in the dialog and in the progress window opens the help at their own page (not the
 // contents): each window asks the viewer for its topic, a page with the anchor of its part, and
 // the compiled help holds that page and anchor.
@@ -434,7 +402,7 @@ TEST_F(ImageSetsTest, F1InTheDialogAndTheProgressWindowOpensTheirPageOfTheHelp) 
     EXPECT_EQ(helpRequests[i].owner, expected[i].owner) << i;
     EXPECT_EQ(helpRequests[i].command, kDisplayTopic) << i;
     EXPECT_EQ(helpRequests[i].file, HelpFilePath() + "::/" + expected[i].topic);
-    const std::string page = CompiledHelpPage(helpRequests[i].file);
+    const std::string page = CompiledHelpFile(helpRequests[i].file);
     EXPECT_NE(page.find("<title>Image sets from your own photos</title>"), std::string::npos) << helpRequests[i].file;
     EXPECT_NE(page.find(expected[i].anchor), std::string::npos) << helpRequests[i].file;
   }
