@@ -84,23 +84,52 @@ std::string HelpFilePath() {
   return path.substr(0, path.find_last_of("\\/") + 1) + Application.HelpFile;
 }
 
-void ShowHelpContents(HWND owner) {
+namespace {
+
+HtmlHelpEntry replacedViewer = nullptr;
+
+// Hands the request to the viewer: "file" alone, or "file::/topic".
+void AskHelpViewer(HWND owner, const std::string& topic, UINT command) {
   const std::string file = HelpFilePath();
-  const std::wstring wideFile = WideFromUtf8(file);
-  if (GetFileAttributesW(wideFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
+  if (GetFileAttributesW(WideFromUtf8(file).c_str()) == INVALID_FILE_ATTRIBUTES) {
     ReportLaunchError(owner, "Error executing command", file, ERROR_FILE_NOT_FOUND);
     return;
   }
-  using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
-  static HMODULE viewer = LoadLibraryW(L"hhctrl.ocx");
-  auto htmlHelp = viewer != nullptr ? reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpW")))
-                                    : nullptr;
+  HtmlHelpEntry htmlHelp = replacedViewer;
+  if (htmlHelp == nullptr) {
+    static HMODULE viewer = LoadLibraryW(L"hhctrl.ocx");
+    if (viewer != nullptr) {
+      htmlHelp = reinterpret_cast<HtmlHelpEntry>(reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpW")));
+    }
+  }
   if (htmlHelp == nullptr) {
     ReportLaunchError(owner, "Error executing command", file, ERROR_MOD_NOT_FOUND);
     return;
   }
+  const std::wstring request = WideFromUtf8(topic.empty() ? file : file + "::/" + topic);
+  htmlHelp(owner, request.c_str(), command, 0);
+}
+
+}  // namespace
+
+bool IsHelpKey(WORD key) {
+  return key == VK_F1 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
+}
+
+void ShowHelpContents(HWND owner) {
   constexpr UINT kDisplayToc = 0x0001;  // HH_DISPLAY_TOC
-  htmlHelp(owner, wideFile.c_str(), kDisplayToc, 0);
+  AskHelpViewer(owner, "", kDisplayToc);
+}
+
+void ShowHelpTopic(HWND owner, const std::string& topic) {
+  constexpr UINT kDisplayTopic = 0x0000;  // HH_DISPLAY_TOPIC
+  AskHelpViewer(owner, topic, kDisplayTopic);
+}
+
+HtmlHelpEntry ReplaceHtmlHelpEntry(HtmlHelpEntry entry) {
+  const HtmlHelpEntry before = replacedViewer;
+  replacedViewer = entry;
+  return before;
 }
 
 }  // namespace lumivane

@@ -34,5 +34,15 @@ std::string HelpFilePath();
 // Opens the help file's contents in the HTML Help viewer, owned by the window. A missing help file
 // is reported as a failed launch naming the file.
 void ShowHelpContents(HWND owner);
+// F1 alone, without Ctrl, Shift or Alt: the key that opens the help.
+bool IsHelpKey(WORD key);
+// Opens one page of the help file, "page.htm" or "page.htm#anchor", in the viewer, the same way.
+void ShowHelpTopic(HWND owner, const std::string& topic);
+
+// The viewer's entry point, with HtmlHelpW's arguments. By default HtmlHelpW of the system's
+// hhctrl.ocx; another one set here (a test's recorder) gets the very requests the viewer would.
+using HtmlHelpEntry = HWND(WINAPI*)(HWND owner, const wchar_t* file, UINT command, DWORD_PTR data);
+// Puts entry in the viewer's place (nullptr: the system's viewer again); gives the one before.
+HtmlHelpEntry ReplaceHtmlHelpEntry(HtmlHelpEntry entry);
 
 }  // namespace lumivane

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "cfg/execute.h"
 #include "cfg/window_text_win32.h"
 
 namespace lumivane {
@@ -24,6 +25,14 @@ TImportProgressDlg::TImportProgressDlg(HWND owner, const std::string& folder) {
   CancelBtn.Create({.parent = form, .left = 271, .top = 86, .width = 75, .height = 25, .text = "Cancel"});
   CancelBtn.OnClicked = [this] { CancelBtnClick(); };
   OnCancelKey = [this] { CancelBtn.Click(); };
+  // F1 opens the help at the progress window's own page. The help belongs to the window that
+  // owns this one (the main window), so that it stays open when the reading ends and this
+  // window goes.
+  OnShortCut = [owner](WORD key) {
+    if (!IsHelpKey(key)) return false;
+    ShowHelpTopic(owner, kImportProgressHelpTopic);
+    return true;
+  };
   // The window ends with the job, never before it.
   OnClose = [this](bool& canClose) {
     canClose = false;

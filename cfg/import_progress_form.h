@@ -21,6 +21,9 @@ namespace lumivane {
 using ImportJob = std::function<ImportResult(const std::atomic<bool>& cancel,
                                              const std::function<void(const ImportProgress&)>& progress)>;
 
+// The page of the help that F1 opens in the progress window.
+inline constexpr const char* kImportProgressHelpTopic = "own_photos.htm#progress";
+
 class TImportProgressDlg : public TForm {
  public:
   TImportProgressDlg(HWND owner, const std::string& folder);

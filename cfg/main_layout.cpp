@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "cfg/execute.h"
 #include "ui/placement.h"
 
 namespace lumivane {
@@ -108,7 +109,7 @@ void TMain::BuildWindow() {
 
   // F1 opens the help, as the Help menu's first command does.
   OnShortCut = [this](WORD key) {
-    if (key != VK_F1 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    if (!IsHelpKey(key)) return false;
     HelpContentsClick();
     return true;
   };

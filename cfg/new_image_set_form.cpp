@@ -63,9 +63,10 @@ TNewImageSetDlg::TNewImageSetDlg(HWND owner, std::vector<std::string> existingNa
   CancelBtn.OnClicked = [this] { ModalResult = mrCancel; };
   OnDefaultKey = [this] { OKBtn.Click(); };
   OnCancelKey = [this] { CancelBtn.Click(); };
+  // F1 opens the help at the dialog's own page.
   OnShortCut = [this](WORD key) {
-    if (key != VK_F1 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) return false;
-    ShowHelpContents(Handle());
+    if (!IsHelpKey(key)) return false;
+    ShowHelpTopic(Handle(), kNewImageSetHelpTopic);
     return true;
   };
 }

@@ -60,6 +60,9 @@ class TNewImageSetDlg : public TForm {
   bool namingByFolder_ = false;
 };
 
+// The page of the help that F1 opens in the dialog.
+inline constexpr const char* kNewImageSetHelpTopic = "own_photos.htm#dialog";
+
 // The last part of a folder's path: "D:\Photos\Trip\" gives "Trip".
 std::string FolderName(const std::string& folder);
 

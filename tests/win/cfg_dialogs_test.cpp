@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
+#include "base/wide_text_win32.h"
 #include "cfg/about_form.h"
 #include "cfg/execute.h"
 #include "cfg/full_screen_pic_form.h"
@@ -21,6 +24,7 @@
 #include "store/store_layout.h"
 #include "store/system_settings_win32.h"
 #include "ui/application.h"
+#include "win/compiled_help.h"
 #include "win/current_user_override.h"
 #include "win/dialog_answer.h"
 #include "win/message_wait.h"
@@ -417,6 +421,52 @@ TEST_F(DialogsTest, HelpOpensTheContentsOfOurHelpFileOrSaysItIsMissing) {
   PostMessageA(main_->ImageList.Handle(), WM_KEYDOWN, VK_F1, 0);
   Application.ProcessMessages();
   EXPECT_TRUE(f1.Answered());
+}
+
+// The commands of a menu and its submenus as the user reads them: without the keyboard's "&"
+// and without a closing "...".
+void CollectCommands(HMENU menu, std::vector<std::string>& commands) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[256] = {};
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU;
+    item.dwTypeData = text;
+    item.cch = 255;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item));
+    if ((item.fType & MFT_SEPARATOR) != 0) continue;
+    if (item.hSubMenu != nullptr) {
+      CollectCommands(item.hSubMenu, commands);
+      continue;
+    }
+    std::string caption;
+    const std::string shown = Utf8FromWide(text);
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+      if (shown[at] == '&' && at + 1 < shown.size()) ++at;
+      caption += shown[at];
+    }
+    if (caption.size() > 3 && caption.compare(caption.size() - 3, 3, "...") == 0) caption.resize(caption.size() - 3);
+    commands.push_back(caption);
+  }
+}
+
+// Every command of the main window's menu bar, as the window has it, and of the picture's
+// pop-up menu has an entry of its name in the index of the compiled help.
+TEST_F(DialogsTest, EveryMenuCommandHasAnEntryInTheIndexOfTheCompiledHelp) {
+  Application.HelpFile = "Lumivane.chm";  // built beside this program
+  const std::string index = CompiledHelpFile(HelpFilePath() + "::/Lumivane.hhk");
+  ASSERT_NE(index.find("text/sitemap"), std::string::npos) << "no index in " << HelpFilePath();
+  std::vector<std::string> commands;
+  CollectCommands(GetMenu(main_->Handle()), commands);
+  CollectCommands(main_->PopupMenu.Handle(), commands);
+  for (const char* command : {"New Image Set from Folder", "Delete Image Set", "Refresh Image Set", "Exit", "About",
+                              "View full screen"}) {
+    EXPECT_NE(std::find(commands.begin(), commands.end(), command), commands.end()) << command;
+  }
+  for (const std::string& command : commands) {
+    EXPECT_NE(index.find("<param name=\"Name\" value=\"" + command + "\">"), std::string::npos) << command;
+  }
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <thread>
 
+#include "base/wide_text_win32.h"
+#include "cfg/execute.h"
 #include "cfg/import_progress_form.h"
 #include "cfg/main_form.h"
 #include "core/store_fixture.h"
@@ -24,6 +27,7 @@
 #include "store/store_layout.h"
 #include "store/system_settings_win32.h"
 #include "ui/application.h"
+#include "win/compiled_help.h"
 #include "win/current_user_override.h"
 #include "win/dialog_answer.h"
 #include "win/message_wait.h"
@@ -315,6 +319,93 @@ TEST_F(ImageSetsTest, CancelWhileReadingLeavesTheCatalogueAsItWas) {
   EXPECT_EQ(main->ImageSetList.Count(), 2);
   EXPECT_EQ(ChosenSet(*main), "Colours");
   EXPECT_FALSE(main->FModified);
+}
+
+// What the help viewer was asked: the requests that HtmlHelpW would have got.
+struct HelpRequest {
+  HWND owner;
+  std::string file;
+  UINT command;
+};
+std::mutex helpMutex;
+std::vector<HelpRequest> helpRequests;
+
+HWND WINAPI RecordHelpRequest(HWND owner, const wchar_t* file, UINT command, DWORD_PTR) {
+  std::lock_guard<std::mutex> lock(helpMutex);
+  helpRequests.push_back({owner, Utf8FromWide(file), command});
+  return nullptr;
+}
+std::size_t HelpRequestCount() {
+  std::lock_guard<std::mutex> lock(helpMutex);
+  return helpRequests.size();
+}
+// Waits on a driving thread until the viewer has been asked n times.
+void WaitForHelpRequests(std::size_t n) {
+  for (int i = 0; i < 500 && HelpRequestCount() < n; ++i) Sleep(20);
+}
+
+// F1 in the dialog and in the progress window opens the help at their own page (not the
+// contents): each window asks the viewer for its topic, a page with the anchor of its part, and
+// the compiled help holds that page and anchor.
+TEST_F(ImageSetsTest, F1InTheDialogAndTheProgressWindowOpensTheirPageOfTheHelp) {
+  Application.HelpFile = "Lumivane.chm";  // built beside this program
+  ASSERT_TRUE(fs::exists(HelpFilePath()));
+  {
+    std::lock_guard<std::mutex> lock(helpMutex);
+    helpRequests.clear();
+  }
+  const HtmlHelpEntry before = ReplaceHtmlHelpEntry(RecordHelpRequest);
+  auto main = Make();
+  std::atomic<bool> reading{false};
+  main->ReadPhotos = [&](const ImportRequest&, const std::string&, const std::atomic<bool>& cancel,
+                         const std::function<void(const ImportProgress&)>& progress) {
+    ImportResult result;
+    for (int done = 0; !cancel; ++done) {
+      progress({done, 1000});
+      reading = true;
+      Sleep(5);
+    }
+    result.cancelled = true;
+    return result;
+  };
+  std::atomic<HWND> dialogWindow{nullptr};
+  WindowDriver dialog("TNewImageSetDlg", [&](HWND window) {
+    dialogWindow = window;
+    PostMessageW(Child(window, "Edit", 0), WM_KEYDOWN, VK_F1, 0);
+    WaitForHelpRequests(1);
+    FillNewSetDialog(trip_.string(), false, "", "", "OK", nullptr)(window);
+  });
+  WindowDriver progress("TImportProgressDlg", [&](HWND window) {
+    for (int i = 0; i < 500 && !reading; ++i) Sleep(20);
+    PostMessageW(FindWindowExA(window, nullptr, "Button", "Cancel"), WM_KEYDOWN, VK_F1, 0);
+    WaitForHelpRequests(2);
+    PostMessageA(FindWindowExA(window, nullptr, "Button", "Cancel"), BM_CLICK, 0, 0);
+  });
+  Choose(*main, *main->FileNewImageSet);
+  EXPECT_TRUE(dialog.Driven());
+  EXPECT_TRUE(progress.Driven());
+  ReplaceHtmlHelpEntry(before);
+
+  constexpr UINT kDisplayTopic = 0x0000;  // HH_DISPLAY_TOPIC
+  std::lock_guard<std::mutex> lock(helpMutex);
+  ASSERT_EQ(helpRequests.size(), 2u);
+  const struct {
+    HWND owner;
+    const char* topic;
+    const char* anchor;
+  } expected[] = {
+      {dialogWindow, "own_photos.htm#dialog", "name=\"dialog\""},
+      // The help outlives the progress window: it belongs to the main window.
+      {main->Handle(), "own_photos.htm#progress", "name=\"progress\""},
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(helpRequests[i].owner, expected[i].owner) << i;
+    EXPECT_EQ(helpRequests[i].command, kDisplayTopic) << i;
+    EXPECT_EQ(helpRequests[i].file, HelpFilePath() + "::/" + expected[i].topic);
+    const std::string page = CompiledHelpFile(helpRequests[i].file);
+    EXPECT_NE(page.find("<title>Image sets from your own photos</title>"), std::string::npos) << helpRequests[i].file;
+    EXPECT_NE(page.find(expected[i].anchor), std::string::npos) << helpRequests[i].file;
+  }
 }
 
 TEST_F(ImageSetsTest, DeleteAsksThenDropsTheSetAndApplyRemovesItsKeys) {
