@@ -386,7 +386,8 @@ class Installer : public ::testing::Test {
   static std::vector<std::wstring> InstalledFiles(const std::wstring& folder = kInstallFolder) {
     std::vector<std::wstring> files = {WindowsDir() + L"\\Lumivane.scr", folder + L"\\Lumivane_cfg.exe",
                                        folder + L"\\Lumivane_wpr.exe", folder + L"\\Lumivane_user.exe",
-                                       folder + L"\\Lumivane.chm",
+                                       folder + L"\\Lumivane.chm", folder + L"\\LICENSE",
+                                       folder + L"\\THIRD-PARTY-NOTICES.txt",
                                        folder + L"\\Uninstall.exe"};
     for (const std::wstring& picture : CataloguePictures(folder + L"\\Images\\")) files.push_back(picture);
     return files;
