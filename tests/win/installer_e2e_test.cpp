@@ -1041,7 +1041,7 @@ TEST_F(Installer, FinishPageStartsTheConfigurationProgramThroughTheShell) {
   ClickThroughTheScreen(next);  // Welcome: Next
   // The licence page, with the suite's licence, and its "I Agree"; then straight to the installing.
   ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"I &Agree" && IsWindowEnabled(next); }, 30000)) << Narrow(Text(next));
-  EXPECT_TRUE(ShowsText(wizard, L"Copyright (c) 2026 Morvanta"));
+  EXPECT_TRUE(PumpUntil([&] { return ShowsText(wizard, L"Copyright (c) 2026 Morvanta"); }, 10000));
   ClickThroughTheScreen(next);
   ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"&Finish" && IsWindowEnabled(next); }, 60000)) << Narrow(Text(next));
   ClickThroughTheScreen(next);  // Finish, with "Start Lumivane Configuration" ticked
