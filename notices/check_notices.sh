@@ -6,8 +6,8 @@
 # - every library and object file that the linker took into a shipped program (its map, MAP:
 #   the archives that gave members, the object files it loaded) belongs to a component that NOTICES
 #   names ("Component: NAME"), or is the suite's own, from the build tree;
-# - every plug-in in INSTALLER ($PLUGINSDIR\NAME.dll) is among the NSIS plug-ins that NOTICES
-#   names ("Plug-ins: A, B").
+# - every plug-in in INSTALLER and in the account step Lumivane_user.exe inside it
+#   ($PLUGINSDIR\NAME.dll) is among the NSIS plug-ins that NOTICES names ("Plug-ins: A, B").
 # Each fault is named; the check fails on any.
 set -uo pipefail
 
@@ -78,17 +78,28 @@ for map in "$@"; do
   done <<<"$taken"
 done
 
-# The NSIS plug-ins that the notices name, and those that the installer holds.
+# The NSIS plug-ins that the notices name, and those that the installer and the account step
+# inside it hold.
 plugins_named=$(sed -n 's/^Plug-ins: //p' "$notices" | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep -v '^$')
-if ! listing=$(7zz l -slt "$installer" 2>&1); then
-  fault "7-Zip cannot read $installer"
-else
+plugins_of() { # NSIS-made program, its name
+  local listing plugin
+  if ! listing=$(7zz l -slt "$1" 2>&1); then
+    fault "7-Zip cannot read $2"
+    return
+  fi
+  grep -q '^Type = Nsis' <<<"$listing" || fault "$2 is not a program made by NSIS"
   while IFS= read -r plugin; do
     [ -n "$plugin" ] || continue
-    grep -qxF "$plugin" <<<"$plugins_named" ||
-      fault "$(basename "$installer") holds the NSIS plug-in $plugin, which the notices do not name"
+    grep -qxF "$plugin" <<<"$plugins_named" || fault "$2 holds the NSIS plug-in $plugin, which the notices do not name"
   done < <(sed -n 's/^Path = \$PLUGINSDIR[\\/]\(.*\)\.dll$/\1/p' <<<"$listing")
-  grep -q '^Path = \$PLUGINSDIR' <<<"$listing" || fault "$(basename "$installer") shows no plug-ins: is it an NSIS installer?"
+}
+plugins_of "$installer" "$(basename "$installer")"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+if 7zz e -y -o"$unpacked" "$installer" Lumivane_user.exe >/dev/null 2>&1 && [ -f "$unpacked/Lumivane_user.exe" ]; then
+  plugins_of "$unpacked/Lumivane_user.exe" "its Lumivane_user.exe"
+else
+  fault "$(basename "$installer") holds no Lumivane_user.exe"
 fi
 
 if [ "$faults" -gt 0 ]; then
