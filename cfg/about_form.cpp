@@ -28,12 +28,17 @@ TAboutBox::TAboutBox(HWND owner) {
   CreateForm(args);
   Hints.Create(Handle());
 
-  // The link area lies over the picture: it is made first, so that it is above it.
+  // The link areas lie over the picture: they are made first, so that they are above it.
   WebLink.Transparent = true;
   WebLink.Cursor = IDC_HAND;
   WebLink.Create({.parent = Handle(), .left = 157, .top = 148, .width = 126, .height = 13, .text = " "});
   WebLink.OnClick = [this] { WebLinkClick(); };
   Hints.AddTool(WebLink.Handle(), "Visit the Lumivane Website");
+  LicencesLink.Transparent = true;
+  LicencesLink.Cursor = IDC_HAND;
+  LicencesLink.Create({.parent = Handle(), .left = 190, .top = 166, .width = 60, .height = 13, .text = " "});
+  LicencesLink.OnClick = [this] { LicencesLinkClick(); };
+  Hints.AddTool(LicencesLink.Handle(), "Licences and Third-Party Notices");
   Image1.Create(Handle(), 0, 0, 400, 300);
   Image1.Stretch = true;
   auto picture = std::make_unique<TBitmap>();
@@ -53,5 +58,7 @@ TAboutBox::~TAboutBox() {
 void TAboutBox::Image1Click() { ModalResult = mrOk; }
 
 void TAboutBox::WebLinkClick() { ShowWebPage(kMakerWebAddress); }
+
+void TAboutBox::LicencesLinkClick() { ShowNotices(Handle()); }
 
 }  // namespace lumivane

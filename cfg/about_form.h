@@ -1,5 +1,6 @@
-// TAboutBox: the about picture alone, borderless and centred, with a link area over the maker's
-// web address. A click on the picture or Enter closes it; Escape does nothing.
+// TAboutBox: the about picture alone, borderless and centred, with link areas over the maker's
+// web address and over "Licences", which opens the third parties' notices beside the program. A
+// click on the picture or Enter closes it; Escape does nothing.
 #pragma once
 
 #include "ui/controls/button.h"
@@ -17,9 +18,11 @@ class TAboutBox : public TForm {
 
   void Image1Click();
   void WebLinkClick();
+  void LicencesLinkClick();
 
   TImage Image1;
   TLabel WebLink;
+  TLabel LicencesLink;
   TButton Button1;
   TToolTip Hints;
 };

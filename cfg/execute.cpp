@@ -77,11 +77,26 @@ void RunCommandLine(const std::string& commandLine) {
   if (HANDLE process = StartCommandLine(commandLine)) CloseHandle(process);
 }
 
-std::string HelpFilePath() {
+std::string BesideTheProgram(const std::string& fileName) {
   wchar_t module[MAX_PATH] = {};
   const DWORD n = GetModuleFileNameW(nullptr, module, MAX_PATH);
   const std::string path = Utf8FromWide(std::wstring(module, n < MAX_PATH ? n : MAX_PATH));
-  return path.substr(0, path.find_last_of("\\/") + 1) + Application.HelpFile;
+  return path.substr(0, path.find_last_of("\\/") + 1) + fileName;
+}
+
+std::string HelpFilePath() { return BesideTheProgram(Application.HelpFile); }
+
+std::string NoticesFilePath() { return BesideTheProgram("THIRD-PARTY-NOTICES.txt"); }
+
+void ShowNotices(HWND owner) {
+  const std::string file = NoticesFilePath();
+  if (GetFileAttributesW(WideFromUtf8(file).c_str()) == INVALID_FILE_ATTRIBUTES) {
+    ReportLaunchError(owner, "Error opening file", file, ERROR_FILE_NOT_FOUND);
+    return;
+  }
+  if (HANDLE process = ShellLaunch(owner, "open", file, "", "", SW_SHOWNORMAL, "Error opening file")) {
+    CloseHandle(process);
+  }
 }
 
 namespace {

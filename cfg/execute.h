@@ -1,5 +1,5 @@
-// Starting other things: the screen saver as a process, web addresses through the shell, and the
-// help file in the system's HTML Help viewer. A failure is reported in a warning box that quotes
+// Starting other things: the screen saver as a process, web addresses and the third parties'
+// notices through the shell, and the help file in the system's HTML Help viewer. A failure is reported in a warning box that quotes
 // what was being opened and the system's own text for the error.
 #pragma once
 
@@ -29,8 +29,15 @@ void ShowWebPage(const std::string& address);
 HANDLE StartCommandLine(const std::string& commandLine);
 void RunCommandLine(const std::string& commandLine);
 
+// A file beside the program.
+std::string BesideTheProgram(const std::string& fileName);
 // The help file beside the program.
 std::string HelpFilePath();
+// The third parties' notices, installed beside the program.
+std::string NoticesFilePath();
+// Opens the notices in the system's program for text files, through the shell; a missing file
+// is reported as a failed launch naming it.
+void ShowNotices(HWND owner);
 // Opens the help file's contents in the HTML Help viewer, owned by the window. A missing help file
 // is reported as a failed launch naming the file.
 void ShowHelpContents(HWND owner);

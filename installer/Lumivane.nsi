@@ -1,9 +1,11 @@
 ; The installer of Lumivane, made by the build (installer/CMakeLists.txt):
 ;   makensis -NOCD -DVERSION=0.1 -DVERSION4=0.1.0.0 -DVERSION_COMMAS=0,1,0,0 -DARCH=x64|x86
 ;            -DSCR=... -DWPR=... -DCFG=... -DUSER=... -DCHM=... -DICON=...
+;            -DLICENSE=... -DNOTICES=...
 ;            -DSAMPLES=<sample sets folder> -DOUTFILE=... installer/Lumivane.nsi
 ; It puts Lumivane.scr into the Windows directory, the configuration program, the wallpaper changer,
-; the account step Lumivane_user.exe, the help file and the sample image sets into the chosen
+; the account step Lumivane_user.exe, the help file, the licence (LICENSE), the third parties'
+; notices (THIRD-PARTY-NOTICES.txt) and the sample image sets into the chosen
 ; folder (Program Files\Morvanta\Lumivane), and adds Start-menu shortcuts for all users and an
 ; uninstall entry. Silent: Setup.exe /S [/D=FOLDER]; Uninstall.exe /S.
 ;
@@ -89,6 +91,8 @@ VIAddVersionKey LegalCopyright "Copyright (C) Morvanta"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Lumivane Configuration"
 !define MUI_FINISHPAGE_RUN_FUNCTION LumivaneStartForTheSignedInUser
 !insertmacro MUI_PAGE_WELCOME
+; The suite's licence, to be agreed to before the folder is chosen; a silent install accepts it.
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !define MUI_PAGE_CUSTOMFUNCTION_PRE LumivaneDirectoryPre
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -195,6 +199,8 @@ Section "Lumivane"
   File "/oname=Lumivane_wpr.exe" "${WPR}"
   File "/oname=Lumivane_user.exe" "${USER}"
   File "/oname=Lumivane.chm" "${CHM}"
+  File "/oname=LICENSE" "${LICENSE}"
+  File "/oname=THIRD-PARTY-NOTICES.txt" "${NOTICES}"
   !insertmacro LumivaneInstallImages
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
@@ -312,6 +318,8 @@ Section "Uninstall"
   Delete "$INSTDIR\Lumivane_wpr.exe"
   Delete "$INSTDIR\Lumivane_user.exe"
   Delete "$INSTDIR\Lumivane.chm"
+  Delete "$INSTDIR\LICENSE"
+  Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
   !insertmacro LumivaneRemoveImages
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"

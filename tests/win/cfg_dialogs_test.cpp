@@ -23,6 +23,7 @@
 #include "store/scr_registry.h"
 #include "store/store_layout.h"
 #include "store/system_settings_win32.h"
+#include "base/wide_text_win32.h"
 #include "ui/application.h"
 #include "win/compiled_help.h"
 #include "win/current_user_override.h"
@@ -334,6 +335,67 @@ TEST_F(DialogsTest, TheAboutBoxClosesOnEnterOrAClickOnThePictureButNotOnEscapeOr
     const int result = about.ShowModal();
     EXPECT_EQ(stillOpen || result == mrCancel, !way.closes) << way.name;
   }
+}
+
+// A shown top-level window, of any process, whose title names the notices.
+BOOL CALLBACK FindNoticesWindow(HWND hwnd, LPARAM found) {
+  wchar_t title[256] = {};
+  GetWindowTextW(hwnd, title, 256);
+  if (IsWindowVisible(hwnd) && wcsstr(title, L"THIRD-PARTY-NOTICES") != nullptr) {
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+TEST_F(DialogsTest, TheAboutBoxsLicencesLinkOpensTheNoticesBesideTheProgramOrSaysTheyAreMissing) {
+  // Beside the program, where the installer puts them (and the build beside this test).
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  const std::filesystem::path notices = std::filesystem::path(self).parent_path() / L"THIRD-PARTY-NOTICES.txt";
+  EXPECT_EQ(WideFromUtf8(NoticesFilePath()), notices.wstring());
+  ASSERT_TRUE(std::filesystem::exists(notices));
+  // Windows opens text files in Notepad; a fresh Wine prefix has the file type but not the
+  // extension's link to it.
+  HKEY txt = nullptr;
+  DWORD made = 0;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.txt", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &txt, &made),
+            ERROR_SUCCESS);
+  if (made == REG_CREATED_NEW_KEY) {
+    RegSetValueExW(txt, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(L"txtfile"), sizeof L"txtfile");
+  }
+  RegCloseKey(txt);
+  struct Unlink {
+    bool made;
+    ~Unlink() {
+      if (made) RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.txt");
+    }
+  } unlink{made == REG_CREATED_NEW_KEY};
+  TAboutBox about(main_->Handle());
+  const auto clickLicences = [&] {
+    SendMessageW(about.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(about.LicencesLink.Handle()), STN_CLICKED),
+                 reinterpret_cast<LPARAM>(about.LicencesLink.Handle()));
+  };
+  {
+    DialogAnswer none("Error opening file", IDOK);
+    clickLicences();
+    HWND shown = nullptr;
+    PumpUntil([&] { return !EnumWindows(FindNoticesWindow, reinterpret_cast<LPARAM>(&shown)) || shown != nullptr; },
+              10000);
+    ASSERT_NE(shown, nullptr) << "no window shows the notices";
+    PostMessageW(shown, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(none.Answered());
+  }
+  // Without them: the box names the file that is missing.
+  const std::filesystem::path away = notices.wstring() + L".away";
+  ASSERT_TRUE(MoveFileExW(notices.c_str(), away.c_str(), MOVEFILE_REPLACE_EXISTING));
+  DialogAnswer box("Error opening file", IDOK);
+  clickLicences();
+  PumpUntil([&] { return box.Answered(); }, 5000);
+  MoveFileExW(away.c_str(), notices.c_str(), MOVEFILE_REPLACE_EXISTING);
+  EXPECT_TRUE(box.Answered());
+  EXPECT_NE(box.Text().find(Utf8FromWide(notices.wstring())), std::string::npos) << box.Text();
 }
 
 TEST(LaunchErrors, TheBoxTextQuotesTheTargetAndTheSystemsText) {

@@ -386,7 +386,8 @@ class Installer : public ::testing::Test {
   static std::vector<std::wstring> InstalledFiles(const std::wstring& folder = kInstallFolder) {
     std::vector<std::wstring> files = {WindowsDir() + L"\\Lumivane.scr", folder + L"\\Lumivane_cfg.exe",
                                        folder + L"\\Lumivane_wpr.exe", folder + L"\\Lumivane_user.exe",
-                                       folder + L"\\Lumivane.chm",
+                                       folder + L"\\Lumivane.chm", folder + L"\\LICENSE",
+                                       folder + L"\\THIRD-PARTY-NOTICES.txt",
                                        folder + L"\\Uninstall.exe"};
     for (const std::wstring& picture : CataloguePictures(folder + L"\\Images\\")) files.push_back(picture);
     return files;
@@ -985,6 +986,30 @@ std::wstring Text(HWND window) {
   return text;
 }
 
+// Whether a control below the window (of another process: its text comes by WM_GETTEXT) holds
+// the text.
+bool ShowsText(HWND window, const std::wstring& text) {
+  struct Search {
+    const std::wstring& text;
+    bool found = false;
+  } search{text};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM lParam) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(lParam);
+        std::wstring shown(4096, L'\0');
+        DWORD_PTR n = 0;
+        if (SendMessageTimeoutW(child, WM_GETTEXT, shown.size(), reinterpret_cast<LPARAM>(shown.data()),
+                                SMTO_ABORTIFHUNG, 5000, &n) != 0) {
+          shown.resize(n);
+          if (shown.find(s.text) != std::wstring::npos) s.found = true;
+        }
+        return !s.found;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 // A running process's parent and program name.
 struct ProcessInfo {
   DWORD parent = 0;
@@ -1013,7 +1038,11 @@ TEST_F(Installer, FinishPageStartsTheConfigurationProgramThroughTheShell) {
   const HWND next = GetDlgItem(wizard, 1);  // the wizard's Next, Install and Finish button
   ASSERT_NE(next, nullptr);
   ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(next) && IsWindowEnabled(next); }, 30000));
-  ClickThroughTheScreen(next);  // Welcome: Next, straight to the installing
+  ClickThroughTheScreen(next);  // Welcome: Next
+  // The licence page, with the suite's licence, and its "I Agree"; then straight to the installing.
+  ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"I &Agree" && IsWindowEnabled(next); }, 30000)) << Narrow(Text(next));
+  EXPECT_TRUE(PumpUntil([&] { return ShowsText(wizard, L"Copyright (c) 2026 Morvanta"); }, 10000));
+  ClickThroughTheScreen(next);
   ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"&Finish" && IsWindowEnabled(next); }, 60000)) << Narrow(Text(next));
   ClickThroughTheScreen(next);  // Finish, with "Start Lumivane Configuration" ticked
 
