@@ -1035,5 +1035,171 @@ TEST_F(Installer, FinishPageStartsTheConfigurationProgramThroughTheShell) {
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(cfg); }, 20000));
 }
 
+// The installed configuration program, started as its Start-menu shortcut starts it, and its main
+// window; when modified, the user has chosen another set and not applied it, so that a close asks
+// "Save Changes?".
+HWND StartInstalledConfiguration(ChildProcess& cfg, bool modified) {
+  HWND main = nullptr;
+  if (!PumpUntil([&] { return (main = static_cast<HWND>(VisibleTopLevelWindow(cfg.Id(), "TMain"))) != nullptr; },
+                 30000)) {
+    return nullptr;
+  }
+  if (modified) {
+    const HWND setBox = FindWindowExW(main, nullptr, L"ComboBox", nullptr);
+    if (setBox == nullptr) return nullptr;
+    SendMessageW(setBox, CB_SETCURSEL, 1, 0);
+    SendMessageW(main, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(setBox), CBN_SELCHANGE), reinterpret_cast<LPARAM>(setBox));
+  }
+  return main;
+}
+
+std::string InstalledConfiguration() { return Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""); }
+
+// A visible top-level window of the process with a child of that id (a message box's button), or
+// nullptr.
+HWND WindowWithItem(DWORD process, int item) {
+  for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, nullptr); w != nullptr;
+       w = FindWindowExW(nullptr, w, nullptr, nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner == process && IsWindowVisible(w) && GetDlgItem(w, item) != nullptr) return w;
+  }
+  return nullptr;
+}
+
+// The exit code of a silent run that finds programs of the suite still running.
+constexpr long kProgramsRunning = 5;
+
+// A silent install over a running configuration program closes it as a user would; one that asks
+// "Save Changes?" and gets no answer leaves the installation as it was and ends with its own
+// exit code, the program still asking.
+TEST_F(Installer, SilentInstallClosesTheRunningConfigurationProgramOrChangesNothing) {
+  ASSERT_EQ(Install(), 0);
+  {
+    ChildProcess cfg(InstalledConfiguration());
+    ASSERT_NE(StartInstalledConfiguration(cfg, false), nullptr);
+    ASSERT_EQ(Install(), 0);
+    EXPECT_TRUE(cfg.WaitForExit(1000));
+    EXPECT_EQ(cfg.ExitCode(), 0u);
+    for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  }
+
+  // A value that the installer writes: still the test's own after a run that changed nothing.
+  const std::wstring marker = L"\"C:\\marker.exe\"";
+  WriteText(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane", marker);
+  ChildProcess cfg(InstalledConfiguration());
+  ASSERT_NE(StartInstalledConfiguration(cfg, true), nullptr);
+  EXPECT_EQ(Install(), kProgramsRunning);
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, marker);
+  for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  EXPECT_FALSE(cfg.WaitForExit(0));
+  const HWND question = WindowWithItem(cfg.Id(), IDCANCEL);
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(Text(question), L"Confirm");
+  PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_TRUE(cfg.WaitForExit(10000));
+
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+}
+
+// The uninstaller, the same: nothing removed while a program cannot be closed; a program that
+// closes is closed, then everything goes.
+TEST_F(Installer, UninstallWithTheConfigurationProgramRunning) {
+  ASSERT_EQ(Install(), 0);
+  {
+    ChildProcess cfg(InstalledConfiguration());
+    ASSERT_NE(StartInstalledConfiguration(cfg, true), nullptr);
+    // In place ("_?="), so that its own exit code is the run's.
+    EXPECT_EQ(RunToTheEnd(L"\"" + kInstallFolder + L"\\Uninstall.exe\" /S _?=" + kInstallFolder), kProgramsRunning);
+    for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, kStore));
+    EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+    const HWND question = WindowWithItem(cfg.Id(), IDCANCEL);
+    ASSERT_NE(question, nullptr);
+    PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(cfg.WaitForExit(10000));
+  }
+  ChildProcess cfg(InstalledConfiguration());
+  ASSERT_NE(StartInstalledConfiguration(cfg, false), nullptr);
+  ASSERT_EQ(Uninstall(), 0);
+  EXPECT_TRUE(cfg.WaitForExit(1000));
+  ExpectNothingOfOursLeft();
+}
+
+// The installer with its window, by real input: it names the running configuration program and
+// offers to close it; Retry closes it, the program asks "Save Changes?", the installer waits for
+// the answer (OK saves), then installs.
+TEST_F(Installer, InteractiveInstallOffersToCloseTheRunningConfigurationProgram) {
+  ASSERT_EQ(Install(), 0);
+  ChildProcess cfg(InstalledConfiguration());
+  const HWND main = StartInstalledConfiguration(cfg, true);
+  ASSERT_NE(main, nullptr);
+  // Apart, so that each one's box comes up where a click reaches it.
+  SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The set box's second set, as the catalogue lists it ("name*...").
+  const std::wstring second = Read(HKEY_CURRENT_USER, kStore + L"\\ImageSets", L"2").text;
+  const std::wstring chosen = second.substr(0, second.find(L'*'));
+  ASSERT_FALSE(chosen.empty());
+  ASSERT_NE(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet").text, chosen);
+  WriteText(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane", L"\"C:\\marker.exe\"");
+
+  ChildProcess setup(Narrow(L"\"" + Wide(LUMIVANE_INSTALLER) + L"\""));
+  ASSERT_TRUE(setup.Started());
+  HWND wizard = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (wizard = static_cast<HWND>(setup.VisibleWindow())) != nullptr; }, 30000));
+  const HWND next = GetDlgItem(wizard, 1);
+  ASSERT_NE(next, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(next) && IsWindowEnabled(next); }, 30000));
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  RECT r{};
+  GetWindowRect(wizard, &r);
+  SetWindowPos(wizard, nullptr, area.right - (r.right - r.left), area.bottom - (r.bottom - r.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  PumpFor(500);
+  ClickThroughTheScreen(next);  // Welcome: Next, straight to the installing
+
+  HWND offer = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (offer = WindowWithItem(setup.Id(), IDRETRY)) != nullptr; }, 30000));
+  const HWND text = GetDlgItem(offer, 0xFFFF);
+  EXPECT_NE(Text(text).find(L"Lumivane Configuration (Lumivane_cfg.exe)"), std::wstring::npos) << Narrow(Text(text));
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"C:\\marker.exe\"");  // nothing done yet
+  ClickThroughTheScreen(GetDlgItem(offer, IDRETRY));
+
+  HWND question = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (question = WindowWithItem(cfg.Id(), IDOK)) != nullptr; }, 30000));
+  EXPECT_EQ(Text(question), L"Confirm");
+  EXPECT_FALSE(setup.WaitForExit(0));
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"C:\\marker.exe\"");  // waiting for the answer
+  ClickThroughTheScreen(GetDlgItem(question, IDOK));
+  EXPECT_TRUE(cfg.WaitForExit(20000));
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet").text, chosen);  // OK saved the choice
+
+  ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"&Finish" && IsWindowEnabled(next); }, 60000)) << Narrow(Text(next));
+  EXPECT_EQ(WindowWithItem(setup.Id(), IDRETRY), nullptr);  // no second offer
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+  for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  // Finish, without starting the configuration program again.
+  HWND start = nullptr;
+  const auto findStart = [&] {
+    EnumChildWindows(
+        wizard,
+        [](HWND child, LPARAM found) {
+          if (Text(child) != L"Start Lumivane Configuration") return TRUE;
+          *reinterpret_cast<HWND*>(found) = child;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&start));
+    return start != nullptr;
+  };
+  EXPECT_TRUE(PumpUntil(findStart, 30000));
+  ASSERT_NE(start, nullptr);
+  SendMessageW(start, BM_SETCHECK, BST_UNCHECKED, 0);
+  ClickThroughTheScreen(next);
+  EXPECT_TRUE(setup.WaitForExit(20000));
+  EXPECT_EQ(setup.ExitCode(), 0u);
+}
+
 }  // namespace
 }  // namespace lumivane
