@@ -12,12 +12,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <atomic>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cfg/image_set_list.h"
+#include "import/image_set_import.h"
+#include "import/imported_sets.h"
+#include "import/photo_files.h"
+#include "import/picture_root.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
 #include "win/message_wait.h"
 #include "win/run_program.h"
 #include "win/unwritable_folder.h"
@@ -377,6 +386,7 @@ class Installer : public ::testing::Test {
     DeleteFileW((WindowsDir() + L"\\Lumivane.scr").c_str());
     DeleteFileW((WindowsDir() + L"\\Lumivane.bmp").c_str());
     DeleteFileW(UsersBitmap().c_str());
+    RemoveFolderTree(Narrow(UsersBitmapFolder() + L"\\Pictures"));  // its links as links
     RemoveDirectoryW(UsersBitmapFolder().c_str());
     RemoveTree(ProgramsMenu());
     RemoveTree(UsersProgramsMenu());
@@ -1199,6 +1209,107 @@ TEST_F(Installer, InteractiveInstallOffersToCloseTheRunningConfigurationProgram)
   ClickThroughTheScreen(next);
   EXPECT_TRUE(setup.WaitForExit(20000));
   EXPECT_EQ(setup.ExitCode(), 0u);
+}
+
+// Every value below a key and its sub-keys, as "sub-key\name" to its kind and data.
+std::map<std::wstring, std::pair<DWORD, std::wstring>> AllValues(HKEY root, const std::wstring& path) {
+  std::map<std::wstring, std::pair<DWORD, std::wstring>> values;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[512];
+    DWORD nameSize = 512;
+    BYTE data[8192];
+    DWORD dataSize = sizeof data;
+    DWORD type = 0;
+    if (RegEnumValueW(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
+    values[path + L"\\" + name] = {type, std::wstring(reinterpret_cast<wchar_t*>(data), dataSize / sizeof(wchar_t))};
+  }
+  std::vector<std::wstring> subKeys;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[512];
+    DWORD nameSize = 512;
+    if (RegEnumKeyExW(key, i, name, &nameSize, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    subKeys.push_back(name);
+  }
+  RegCloseKey(key);
+  for (const std::wstring& sub : subKeys) values.merge(AllValues(root, path + L"\\" + sub));
+  return values;
+}
+
+// An install over the earlier release: the user's catalogue, ticks, order, chosen set, imported
+// set and picture root come through whole, and the account step runs again for the new version.
+TEST_F(Installer, UpgradeFromTheEarlierReleaseKeepsTheUsersCatalogueAndImportedSets) {
+  const std::wstring older = Wide(LUMIVANE_OLDER_INSTALLER);
+  ASSERT_EQ(RunToTheEnd(L"\"" + older + L"\" /S /D=" + kInstallFolder), 0);
+  std::wstring olderCommas = Wide(LUMIVANE_OLDER_VERSION);
+  std::replace(olderCommas.begin(), olderCommas.end(), L'.', L',');
+  ASSERT_EQ(Read(HKEY_LOCAL_MACHINE, kUninstallKey, L"DisplayVersion").text, Wide(LUMIVANE_OLDER_VERSION));
+  ASSERT_EQ(Read(HKEY_CURRENT_USER, kActiveSetupKey, L"Version").text.rfind(olderCommas + L",", 0), 0u);
+
+  // The user's work, done by the configuration program's own code: the first set's first two
+  // pictures swapped and one of them unticked, a folder of photos made a set (its picture root
+  // in the user's folder), that set chosen, all applied.
+  const std::wstring photos = L"C:\\Lumivane Test\\Photos";
+  ASSERT_TRUE(CreateDirectoryW(photos.c_str(), nullptr));
+  for (const wchar_t* name : {L"Dune", L"GreenMeadow"}) {
+    ASSERT_TRUE(CopyFileW((kInstallFolder + L"\\Images\\weather\\" + name + L".jpg").c_str(),
+                          (photos + L"\\" + name + L".jpg").c_str(), TRUE));
+  }
+  RegistryBackend& registry = CurrentUserRegistry();
+  const std::string installedRoot = Narrow(kInstallFolder + L"\\Images\\");
+  const std::string root = EnsureUserPictureRoot(installedRoot);
+  ImportedSetRecord record{Narrow(photos), false, "Photo: Me", ""};
+  record.link = LinkImportedFolder(root, record.folder);
+  const std::atomic<bool> cancel{false};
+  const ImportResult result =
+      ImportFolder(ImportRequest{record.folder, false, record.credits, record.link}, root, cancel, [](const ImportProgress&) {});
+  ASSERT_EQ(result.pictures.size(), 2u);
+  {
+    TImageSetList catalogue(registry);
+    catalogue.MovePicture(0, 0, 1);
+    catalogue.SetPictureEnabled(0, 1, false);
+    auto set = std::make_unique<ImageSet>();
+    set->Name = "My Photos";
+    set->Imported = record;
+    for (const ImportedPicture& p : result.pictures) {
+      set->Pics.push_back(std::make_unique<Pic>(Pic{p.title, p.credits, p.filePart, true}));
+    }
+    catalogue.AddSet(std::move(set));
+    catalogue.Save();
+  }
+  WriteText(HKEY_CURRENT_USER, kStore + L"\\General", L"Root", Wide(root));
+  WriteText(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet", L"My Photos");
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"Virgin", 0);
+  ASSERT_TRUE(ReadImportedSet(registry, "My Photos").has_value());
+  const auto before = AllValues(HKEY_CURRENT_USER, kStore);
+  ASSERT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\ImageSets", L"count").number, 4u);
+
+  ASSERT_EQ(Install(), 0);
+
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kUninstallKey, L"DisplayVersion").text, Wide(LUMIVANE_VERSION));
+  const std::wstring version = Read(HKEY_LOCAL_MACHINE, kActiveSetupKey, L"Version").text;
+  EXPECT_NE(version.rfind(olderCommas + L",", 0), 0u) << Narrow(version);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kActiveSetupKey, L"Version").text, version);  // the account step ran again
+  // The whole store as the user left it: catalogue, ticks, order, the imported set's entries
+  // and record, the chosen set and the picture root.
+  const auto after = AllValues(HKEY_CURRENT_USER, kStore);
+  for (const auto& [name, value] : before) {
+    const auto found = after.find(name);
+    ASSERT_NE(found, after.end()) << Narrow(name);
+    EXPECT_EQ(found->second, value) << Narrow(name);
+  }
+  // And the pictures are reached through the user's root: the installed sets' and the imported.
+  {
+    TImageSetList catalogue(registry);
+    ASSERT_EQ(catalogue.Sets.size(), 4u);
+    for (int s = 0; s < 4; ++s) {
+      for (int p = 0; p < catalogue.PictureCount(s); ++p) {
+        const std::string file = catalogue.PictureFile(s, p);
+        EXPECT_TRUE(Exists(Wide(root + file + ".jpg"))) << catalogue.SetName(s) << " " << file;
+      }
+    }
+  }
 }
 
 }  // namespace
