@@ -1080,17 +1080,19 @@ HWND WindowWithItem(DWORD process, int item) {
 // The exit code of a silent run that finds programs of the suite still running.
 constexpr long kProgramsRunning = 5;
 
-// A silent install over a running configuration program closes it as a user would; one that asks
+// A silent install over a running program of the suite closes it as a user would; one that asks
 // "Save Changes?" and gets no answer leaves the installation as it was and ends with its own
 // exit code, the program still asking.
-TEST_F(Installer, SilentInstallClosesTheRunningConfigurationProgramOrChangesNothing) {
+TEST_F(Installer, SilentInstallClosesTheRunningProgramsOrChangesNothing) {
   ASSERT_EQ(Install(), 0);
-  {
-    ChildProcess cfg(InstalledConfiguration());
-    ASSERT_NE(StartInstalledConfiguration(cfg, false), nullptr);
-    ASSERT_EQ(Install(), 0);
-    EXPECT_TRUE(cfg.WaitForExit(1000));
-    EXPECT_EQ(cfg.ExitCode(), 0u);
+  // The configuration program without changes, and the screen saver running full screen.
+  for (const std::wstring& program :
+       {L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\"", L"\"" + WindowsDir() + L"\\Lumivane.scr\" /s"}) {
+    ChildProcess run(Narrow(program));
+    ASSERT_TRUE(PumpUntil([&] { return run.VisibleWindow() != nullptr; }, 30000)) << Narrow(program);
+    ASSERT_EQ(Install(), 0) << Narrow(program);
+    EXPECT_TRUE(run.WaitForExit(1000)) << Narrow(program);
+    EXPECT_EQ(run.ExitCode(), 0u) << Narrow(program);
     for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
   }
 
@@ -1310,6 +1312,71 @@ TEST_F(Installer, UpgradeFromTheEarlierReleaseKeepsTheUsersCatalogueAndImportedS
       }
     }
   }
+}
+
+// A file's bytes.
+std::string FileBytes(const std::wstring& file) {
+  std::ifstream in(Narrow(file), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The fixed part of a program's version resource as "a.b.c.d" (its file and product numbers,
+// which must agree).
+std::wstring FixedVersion(const std::wstring& file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+  std::vector<BYTE> info(size);
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, info.data()) ||
+      !VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || fixed == nullptr ||
+      fixed->dwFileVersionMS != fixed->dwProductVersionMS || fixed->dwFileVersionLS != fixed->dwProductVersionLS) {
+    return L"";
+  }
+  return std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionMS)) +
+         L"." + std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionLS));
+}
+
+// One version everywhere, the build's: the installer's name and version resource, each installed
+// program's version resource (texts and numbers), the uninstall entry, the window title and the
+// about box's picture, which the configuration program carries as made with "Version x.y".
+TEST_F(Installer, EveryPlaceNamesTheBuildsOneVersion) {
+  const std::wstring version = Wide(LUMIVANE_VERSION);
+  std::wstring four = version;
+  for (std::size_t dots = std::count(four.begin(), four.end(), L'.'); dots < 3; ++dots) four += L".0";
+
+  const std::wstring installer = Wide(LUMIVANE_INSTALLER);
+  EXPECT_EQ(installer.substr(installer.find_last_of(L"\\/") + 1), L"Lumivane-" + version + L"-setup-x64.exe");
+  EXPECT_EQ(Wide(LUMIVANE_INSTALLER_NAME), L"Lumivane-" + version + L"-setup-x64.exe");
+  EXPECT_EQ(VersionText(installer, L"ProductVersion"), version);
+  EXPECT_EQ(FixedVersion(installer), four);
+
+  ASSERT_EQ(Install(), 0);
+  for (const std::wstring& program : {WindowsDir() + L"\\Lumivane.scr", kInstallFolder + L"\\Lumivane_cfg.exe",
+                                      kInstallFolder + L"\\Lumivane_wpr.exe", kInstallFolder + L"\\Lumivane_user.exe",
+                                      kInstallFolder + L"\\Uninstall.exe"}) {
+    EXPECT_EQ(VersionText(program, L"ProductVersion"), version) << Narrow(program);
+    EXPECT_EQ(VersionText(program, L"FileVersion"), version) << Narrow(program);
+    EXPECT_EQ(FixedVersion(program), four) << Narrow(program);
+  }
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kUninstallKey, L"DisplayVersion").text, version);
+
+  // The about box: its picture's text, and that picture inside the installed program (a bitmap
+  // resource is the bitmap file without its 14-byte file header).
+  const std::string picture = FileBytes(Wide(LUMIVANE_ABOUT_PICTURE));
+  EXPECT_NE(picture.find("Version " + std::string(LUMIVANE_VERSION) + "<"), std::string::npos);
+  std::wstring bitmapFile = Wide(LUMIVANE_ABOUT_PICTURE);
+  bitmapFile.replace(bitmapFile.size() - 3, 3, L"bmp");
+  const std::string bitmap = FileBytes(bitmapFile);
+  ASSERT_GT(bitmap.size(), 14u);
+  HMODULE cfg = LoadLibraryExW((kInstallFolder + L"\\Lumivane_cfg.exe").c_str(), nullptr,
+                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(cfg, nullptr);
+  HRSRC found = FindResourceW(cfg, L"ABOUT", MAKEINTRESOURCEW(2));  // RT_BITMAP
+  ASSERT_NE(found, nullptr);
+  const std::string resource(static_cast<const char*>(LockResource(LoadResource(cfg, found))), SizeofResource(cfg, found));
+  FreeLibrary(cfg);
+  EXPECT_TRUE(resource == bitmap.substr(14));
 }
 
 }  // namespace
