@@ -371,6 +371,8 @@ class Installer : public ::testing::Test {
 
   // What an earlier run may have left: the suite, its keys and the test's own plantings.
   static void RemoveEverything() {
+    // The user's picture root, its links as links, while what they point to is still there.
+    RemoveFolderTree(Narrow(UsersBitmapFolder() + L"\\Pictures"));
     RemoveTree(L"C:\\Lumivane Test");
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Morvanta");
     RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Morvanta");
@@ -386,8 +388,8 @@ class Installer : public ::testing::Test {
     DeleteFileW((WindowsDir() + L"\\Lumivane.scr").c_str());
     DeleteFileW((WindowsDir() + L"\\Lumivane.bmp").c_str());
     DeleteFileW(UsersBitmap().c_str());
-    RemoveFolderTree(Narrow(UsersBitmapFolder() + L"\\Pictures"));  // its links as links
     RemoveDirectoryW(UsersBitmapFolder().c_str());
+    RemoveDirectoryW(UsersBitmapFolder().substr(0, UsersBitmapFolder().rfind(L'\\')).c_str());  // when empty
     RemoveTree(ProgramsMenu());
     RemoveTree(UsersProgramsMenu());
   }
