@@ -1,7 +1,9 @@
 // The built x64 installer, run silently as a user's script would: install into a chosen folder,
 // reinstall over it, uninstall; the installed screen saver and wallpaper changer on the installed
 // sets; the step that Windows runs in every other account; one installation at a time; the
-// user's wallpaper given back; a Windows directory that cannot be written. Checked against Wine's
+// user's wallpaper given back; a Windows directory that cannot be written; programs of the suite
+// still running (silently, and in the wizard by real input); an upgrade from an earlier version;
+// one version everywhere. Checked against Wine's
 // real file system, registry, system.ini, screen and Start menu. The expected catalogue is the
 // one the sample sets were made with (catalogue.tsv).
 #include <windows.h>
@@ -1067,14 +1069,16 @@ HWND StartInstalledConfiguration(ChildProcess& cfg, bool modified) {
 
 std::string InstalledConfiguration() { return Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""); }
 
-// A visible top-level window of the process with a child of that id (a message box's button), or
-// nullptr.
-HWND WindowWithItem(DWORD process, int item) {
+// A visible message box of the process (its text is the child 0xFFFF) with a button of that id,
+// or nullptr.
+HWND MessageBoxWith(DWORD process, int item) {
   for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, nullptr); w != nullptr;
        w = FindWindowExW(nullptr, w, nullptr, nullptr)) {
     DWORD owner = 0;
     GetWindowThreadProcessId(w, &owner);
-    if (owner == process && IsWindowVisible(w) && GetDlgItem(w, item) != nullptr) return w;
+    if (owner == process && IsWindowVisible(w) && GetDlgItem(w, item) != nullptr && GetDlgItem(w, 0xFFFF) != nullptr) {
+      return w;
+    }
   }
   return nullptr;
 }
@@ -1107,7 +1111,7 @@ TEST_F(Installer, SilentInstallClosesTheRunningProgramsOrChangesNothing) {
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, marker);
   for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
   EXPECT_FALSE(cfg.WaitForExit(0));
-  const HWND question = WindowWithItem(cfg.Id(), IDCANCEL);
+  const HWND question = MessageBoxWith(cfg.Id(), IDCANCEL);
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(Text(question), L"Confirm");
   PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -1129,7 +1133,7 @@ TEST_F(Installer, UninstallWithTheConfigurationProgramRunning) {
     for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
     EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, kStore));
     EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
-    const HWND question = WindowWithItem(cfg.Id(), IDCANCEL);
+    const HWND question = MessageBoxWith(cfg.Id(), IDCANCEL);
     ASSERT_NE(question, nullptr);
     PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     EXPECT_TRUE(cfg.WaitForExit(10000));
@@ -1175,14 +1179,14 @@ TEST_F(Installer, InteractiveInstallOffersToCloseTheRunningConfigurationProgram)
   ClickThroughTheScreen(next);  // Welcome: Next, straight to the installing
 
   HWND offer = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (offer = WindowWithItem(setup.Id(), IDRETRY)) != nullptr; }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return (offer = MessageBoxWith(setup.Id(), IDRETRY)) != nullptr; }, 30000));
   const HWND text = GetDlgItem(offer, 0xFFFF);
   EXPECT_NE(Text(text).find(L"Lumivane Configuration (Lumivane_cfg.exe)"), std::wstring::npos) << Narrow(Text(text));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"C:\\marker.exe\"");  // nothing done yet
   ClickThroughTheScreen(GetDlgItem(offer, IDRETRY));
 
   HWND question = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (question = WindowWithItem(cfg.Id(), IDOK)) != nullptr; }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return (question = MessageBoxWith(cfg.Id(), IDOK)) != nullptr; }, 30000));
   EXPECT_EQ(Text(question), L"Confirm");
   EXPECT_FALSE(setup.WaitForExit(0));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"C:\\marker.exe\"");  // waiting for the answer
@@ -1191,7 +1195,7 @@ TEST_F(Installer, InteractiveInstallOffersToCloseTheRunningConfigurationProgram)
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet").text, chosen);  // OK saved the choice
 
   ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"&Finish" && IsWindowEnabled(next); }, 60000)) << Narrow(Text(next));
-  EXPECT_EQ(WindowWithItem(setup.Id(), IDRETRY), nullptr);  // no second offer
+  EXPECT_EQ(MessageBoxWith(setup.Id(), IDRETRY), nullptr);  // no second offer
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
   for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
   // Finish, without starting the configuration program again.
