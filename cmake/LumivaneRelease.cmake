@@ -63,9 +63,14 @@ endfunction()
 
 # Where the installer and the sample image sets land (made in installer/).
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(LUMIVANE_INSTALLER_NAME "Lumivane-${PROJECT_VERSION}-setup-x64.exe")
+  set(_lumivane_arch x64)
 else()
-  set(LUMIVANE_INSTALLER_NAME "Lumivane-${PROJECT_VERSION}-setup-x86.exe")
+  set(_lumivane_arch x86)
 endif()
+set(LUMIVANE_INSTALLER_NAME "Lumivane-${PROJECT_VERSION}-setup-${_lumivane_arch}.exe")
 set(LUMIVANE_INSTALLER "${CMAKE_BINARY_DIR}/${LUMIVANE_INSTALLER_NAME}")
+# For the upgrade test: the same programs packed as an earlier version would be, in a folder of
+# its own (installer/, target older_installer).
+set(LUMIVANE_OLDER_VERSION 0.0.9)
+set(LUMIVANE_OLDER_INSTALLER "${CMAKE_BINARY_DIR}/older/Lumivane-${LUMIVANE_OLDER_VERSION}-setup-${_lumivane_arch}.exe")
 set(LUMIVANE_SAMPLE_SETS_DIR "${CMAKE_BINARY_DIR}/sample_sets")

@@ -104,6 +104,11 @@ VIAddVersionKey LegalCopyright "Copyright (C) Morvanta"
 ; The sample image sets: LumivaneWriteCatalogue, LumivaneInstallImages, LumivaneRemoveImages.
 !include "${SAMPLES}/sample_sets.nsh"
 
+; Programs of the suite still running: closed, or Setup ends with exit code 5 and changes nothing.
+!include "${__FILEDIR__}/running_programs.nsh"
+!insertmacro LumivaneRunningProgramsFunctions ""
+!insertmacro LumivaneRunningProgramsFunctions "un."
+
 !macro LumivaneViews
   ; The uninstall entry, the Run entry and the Active Setup entry belong to the registry view of
   ; the programs' kind; the shortcuts are for all users.
@@ -188,6 +193,8 @@ FunctionEnd
 !macroend
 
 Section "Lumivane"
+  Call LumivaneCloseRunningPrograms
+
   ; The Windows directory: the system's Screen Saver Settings lists the screen savers found there,
   ; in System32 and, on 64-bit Windows, in SysWOW64. It is the same folder for either installer
   ; (only System32 is redirected for a 32-bit installer on 64-bit Windows), and the one that the
@@ -249,6 +256,8 @@ Section "Lumivane"
 SectionEnd
 
 Section "Uninstall"
+  Call un.LumivaneCloseRunningPrograms
+
   ; The desktop, when it shows the suite's bitmap: the user's wallpaper from before the suite, or
   ; none (its colour) when none was recorded.
   SetShellVarContext current

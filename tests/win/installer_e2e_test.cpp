@@ -1,7 +1,9 @@
 // The built x64 installer, run silently as a user's script would: install into a chosen folder,
 // reinstall over it, uninstall; the installed screen saver and wallpaper changer on the installed
 // sets; the step that Windows runs in every other account; one installation at a time; the
-// user's wallpaper given back; a Windows directory that cannot be written. Checked against Wine's
+// user's wallpaper given back; a Windows directory that cannot be written; programs of the suite
+// still running (silently, and in the wizard by real input); an upgrade from an earlier version;
+// one version everywhere. Checked against Wine's
 // real file system, registry, system.ini, screen and Start menu. The expected catalogue is the
 // one the sample sets were made with (catalogue.tsv).
 #include <windows.h>
@@ -12,12 +14,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <atomic>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cfg/image_set_list.h"
+#include "import/image_set_import.h"
+#include "import/imported_sets.h"
+#include "import/photo_files.h"
+#include "import/picture_root.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
 #include "win/message_wait.h"
 #include "win/run_program.h"
 #include "win/unwritable_folder.h"
@@ -362,6 +373,8 @@ class Installer : public ::testing::Test {
 
   // What an earlier run may have left: the suite, its keys and the test's own plantings.
   static void RemoveEverything() {
+    // The user's picture root, its links as links, while what they point to is still there.
+    RemoveFolderTree(Narrow(UsersBitmapFolder() + L"\\Pictures"));
     RemoveTree(L"C:\\Lumivane Test");
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Morvanta");
     RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Morvanta");
@@ -378,6 +391,7 @@ class Installer : public ::testing::Test {
     DeleteFileW((WindowsDir() + L"\\Lumivane.bmp").c_str());
     DeleteFileW(UsersBitmap().c_str());
     RemoveDirectoryW(UsersBitmapFolder().c_str());
+    RemoveDirectoryW(UsersBitmapFolder().substr(0, UsersBitmapFolder().rfind(L'\\')).c_str());  // when empty
     RemoveTree(ProgramsMenu());
     RemoveTree(UsersProgramsMenu());
   }
@@ -1062,6 +1076,342 @@ TEST_F(Installer, FinishPageStartsTheConfigurationProgramThroughTheShell) {
   EXPECT_TRUE(setup.WaitForExit(20000));
   PostMessageW(cfg, WM_CLOSE, 0, 0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(cfg); }, 20000));
+}
+
+// The installed configuration program, started as its Start-menu shortcut starts it, and its main
+// window; when modified, the user has chosen another set and not applied it, so that a close asks
+// "Save Changes?".
+HWND StartInstalledConfiguration(ChildProcess& cfg, bool modified) {
+  HWND main = nullptr;
+  if (!PumpUntil([&] { return (main = static_cast<HWND>(VisibleTopLevelWindow(cfg.Id(), "TMain"))) != nullptr; },
+                 30000)) {
+    return nullptr;
+  }
+  if (modified) {
+    const HWND setBox = FindWindowExW(main, nullptr, L"ComboBox", nullptr);
+    if (setBox == nullptr) return nullptr;
+    SendMessageW(setBox, CB_SETCURSEL, 1, 0);
+    SendMessageW(main, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(setBox), CBN_SELCHANGE), reinterpret_cast<LPARAM>(setBox));
+  }
+  return main;
+}
+
+std::string InstalledConfiguration() { return Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""); }
+
+// A visible message box of the process (its text is the child 0xFFFF) with a button of that id,
+// or nullptr.
+HWND MessageBoxWith(DWORD process, int item) {
+  for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, nullptr); w != nullptr;
+       w = FindWindowExW(nullptr, w, nullptr, nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner == process && IsWindowVisible(w) && GetDlgItem(w, item) != nullptr && GetDlgItem(w, 0xFFFF) != nullptr) {
+      return w;
+    }
+  }
+  return nullptr;
+}
+
+// The exit code of a silent run that finds programs of the suite still running.
+constexpr long kProgramsRunning = 5;
+
+// A silent install over a running program of the suite closes it as a user would; one that asks
+// "Save Changes?" and gets no answer leaves the installation as it was and ends with its own
+// exit code, the program still asking.
+TEST_F(Installer, SilentInstallClosesTheRunningProgramsOrChangesNothing) {
+  ASSERT_EQ(Install(), 0);
+  // The configuration program without changes, and the screen saver running full screen.
+  for (const std::wstring& program :
+       {L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\"", L"\"" + WindowsDir() + L"\\Lumivane.scr\" /s"}) {
+    ChildProcess run(Narrow(program));
+    ASSERT_TRUE(PumpUntil([&] { return run.VisibleWindow() != nullptr; }, 30000)) << Narrow(program);
+    ASSERT_EQ(Install(), 0) << Narrow(program);
+    EXPECT_TRUE(run.WaitForExit(1000)) << Narrow(program);
+    EXPECT_EQ(run.ExitCode(), 0u) << Narrow(program);
+    for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  }
+
+  // A value that the installer writes: still the test's own after a run that changed nothing.
+  const std::wstring marker = L"\"C:\\marker.exe\"";
+  WriteText(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane", marker);
+  ChildProcess cfg(InstalledConfiguration());
+  ASSERT_NE(StartInstalledConfiguration(cfg, true), nullptr);
+  EXPECT_EQ(Install(), kProgramsRunning);
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, marker);
+  for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  EXPECT_FALSE(cfg.WaitForExit(0));
+  const HWND question = MessageBoxWith(cfg.Id(), IDCANCEL);
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(Text(question), L"Confirm");
+  PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_TRUE(cfg.WaitForExit(10000));
+
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+}
+
+// The uninstaller, the same: nothing removed while a program cannot be closed; a program that
+// closes is closed, then everything goes.
+TEST_F(Installer, UninstallWithTheConfigurationProgramRunning) {
+  ASSERT_EQ(Install(), 0);
+  {
+    ChildProcess cfg(InstalledConfiguration());
+    ASSERT_NE(StartInstalledConfiguration(cfg, true), nullptr);
+    // In place ("_?="), so that its own exit code is the run's.
+    EXPECT_EQ(RunToTheEnd(L"\"" + kInstallFolder + L"\\Uninstall.exe\" /S _?=" + kInstallFolder), kProgramsRunning);
+    for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, kStore));
+    EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+    const HWND question = MessageBoxWith(cfg.Id(), IDCANCEL);
+    ASSERT_NE(question, nullptr);
+    PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(cfg.WaitForExit(10000));
+  }
+  ChildProcess cfg(InstalledConfiguration());
+  ASSERT_NE(StartInstalledConfiguration(cfg, false), nullptr);
+  ASSERT_EQ(Uninstall(), 0);
+  EXPECT_TRUE(cfg.WaitForExit(1000));
+  ExpectNothingOfOursLeft();
+}
+
+// The installer with its window, by real input: it names the running configuration program and
+// offers to close it; Retry closes it, the program asks "Save Changes?", the installer waits for
+// the answer (OK saves), then installs.
+TEST_F(Installer, InteractiveInstallOffersToCloseTheRunningConfigurationProgram) {
+  ASSERT_EQ(Install(), 0);
+  ChildProcess cfg(InstalledConfiguration());
+  const HWND main = StartInstalledConfiguration(cfg, true);
+  ASSERT_NE(main, nullptr);
+  // Apart, so that each one's box comes up where a click reaches it.
+  SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The set box's second set, as the catalogue lists it ("name*...").
+  const std::wstring second = Read(HKEY_CURRENT_USER, kStore + L"\\ImageSets", L"2").text;
+  const std::wstring chosen = second.substr(0, second.find(L'*'));
+  ASSERT_FALSE(chosen.empty());
+  ASSERT_NE(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet").text, chosen);
+  WriteText(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane", L"\"C:\\marker.exe\"");
+
+  ChildProcess setup(Narrow(L"\"" + Wide(LUMIVANE_INSTALLER) + L"\""));
+  ASSERT_TRUE(setup.Started());
+  HWND wizard = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (wizard = static_cast<HWND>(setup.VisibleWindow())) != nullptr; }, 30000));
+  const HWND next = GetDlgItem(wizard, 1);
+  ASSERT_NE(next, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(next) && IsWindowEnabled(next); }, 30000));
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  RECT r{};
+  GetWindowRect(wizard, &r);
+  SetWindowPos(wizard, nullptr, area.right - (r.right - r.left), area.bottom - (r.bottom - r.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  PumpFor(500);
+  ClickThroughTheScreen(next);  // Welcome: Next, straight to the installing
+
+  HWND offer = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (offer = MessageBoxWith(setup.Id(), IDRETRY)) != nullptr; }, 30000));
+  const HWND text = GetDlgItem(offer, 0xFFFF);
+  EXPECT_NE(Text(text).find(L"Lumivane Configuration (Lumivane_cfg.exe)"), std::wstring::npos) << Narrow(Text(text));
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"C:\\marker.exe\"");  // nothing done yet
+  ClickThroughTheScreen(GetDlgItem(offer, IDRETRY));
+
+  HWND question = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (question = MessageBoxWith(cfg.Id(), IDOK)) != nullptr; }, 30000));
+  EXPECT_EQ(Text(question), L"Confirm");
+  EXPECT_FALSE(setup.WaitForExit(0));
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"C:\\marker.exe\"");  // waiting for the answer
+  ClickThroughTheScreen(GetDlgItem(question, IDOK));
+  EXPECT_TRUE(cfg.WaitForExit(20000));
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet").text, chosen);  // OK saved the choice
+
+  ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"&Finish" && IsWindowEnabled(next); }, 60000)) << Narrow(Text(next));
+  EXPECT_EQ(MessageBoxWith(setup.Id(), IDRETRY), nullptr);  // no second offer
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"" + kInstallFolder + L"\\Lumivane_wpr.exe\"");
+  for (const std::wstring& file : InstalledFiles()) EXPECT_TRUE(Exists(file)) << Narrow(file);
+  // Finish, without starting the configuration program again.
+  HWND start = nullptr;
+  const auto findStart = [&] {
+    EnumChildWindows(
+        wizard,
+        [](HWND child, LPARAM found) {
+          if (Text(child) != L"Start Lumivane Configuration") return TRUE;
+          *reinterpret_cast<HWND*>(found) = child;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&start));
+    return start != nullptr;
+  };
+  EXPECT_TRUE(PumpUntil(findStart, 30000));
+  ASSERT_NE(start, nullptr);
+  SendMessageW(start, BM_SETCHECK, BST_UNCHECKED, 0);
+  ClickThroughTheScreen(next);
+  EXPECT_TRUE(setup.WaitForExit(20000));
+  EXPECT_EQ(setup.ExitCode(), 0u);
+}
+
+// Every value below a key and its sub-keys, as "sub-key\name" to its kind and data.
+std::map<std::wstring, std::pair<DWORD, std::wstring>> AllValues(HKEY root, const std::wstring& path) {
+  std::map<std::wstring, std::pair<DWORD, std::wstring>> values;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[512];
+    DWORD nameSize = 512;
+    BYTE data[8192];
+    DWORD dataSize = sizeof data;
+    DWORD type = 0;
+    if (RegEnumValueW(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
+    values[path + L"\\" + name] = {type, std::wstring(reinterpret_cast<wchar_t*>(data), dataSize / sizeof(wchar_t))};
+  }
+  std::vector<std::wstring> subKeys;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[512];
+    DWORD nameSize = 512;
+    if (RegEnumKeyExW(key, i, name, &nameSize, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    subKeys.push_back(name);
+  }
+  RegCloseKey(key);
+  for (const std::wstring& sub : subKeys) values.merge(AllValues(root, path + L"\\" + sub));
+  return values;
+}
+
+// An install over the earlier release: the user's catalogue, ticks, order, chosen set, imported
+// set and picture root come through whole, and the account step runs again for the new version.
+TEST_F(Installer, UpgradeFromTheEarlierReleaseKeepsTheUsersCatalogueAndImportedSets) {
+  const std::wstring older = Wide(LUMIVANE_OLDER_INSTALLER);
+  ASSERT_EQ(RunToTheEnd(L"\"" + older + L"\" /S /D=" + kInstallFolder), 0);
+  std::wstring olderCommas = Wide(LUMIVANE_OLDER_VERSION);
+  std::replace(olderCommas.begin(), olderCommas.end(), L'.', L',');
+  ASSERT_EQ(Read(HKEY_LOCAL_MACHINE, kUninstallKey, L"DisplayVersion").text, Wide(LUMIVANE_OLDER_VERSION));
+  ASSERT_EQ(Read(HKEY_CURRENT_USER, kActiveSetupKey, L"Version").text.rfind(olderCommas + L",", 0), 0u);
+
+  // The user's work, done by the configuration program's own code: the first set's first two
+  // pictures swapped and one of them unticked, a folder of photos made a set (its picture root
+  // in the user's folder), that set chosen, all applied.
+  const std::wstring photos = L"C:\\Lumivane Test\\Photos";
+  ASSERT_TRUE(CreateDirectoryW(photos.c_str(), nullptr));
+  for (const wchar_t* name : {L"Dune", L"GreenMeadow"}) {
+    ASSERT_TRUE(CopyFileW((kInstallFolder + L"\\Images\\weather\\" + name + L".jpg").c_str(),
+                          (photos + L"\\" + name + L".jpg").c_str(), TRUE));
+  }
+  RegistryBackend& registry = CurrentUserRegistry();
+  const std::string installedRoot = Narrow(kInstallFolder + L"\\Images\\");
+  const std::string root = EnsureUserPictureRoot(installedRoot);
+  ImportedSetRecord record{Narrow(photos), false, "Photo: Me", ""};
+  record.link = LinkImportedFolder(root, record.folder);
+  const std::atomic<bool> cancel{false};
+  const ImportResult result =
+      ImportFolder(ImportRequest{record.folder, false, record.credits, record.link}, root, cancel, [](const ImportProgress&) {});
+  ASSERT_EQ(result.pictures.size(), 2u);
+  {
+    TImageSetList catalogue(registry);
+    catalogue.MovePicture(0, 0, 1);
+    catalogue.SetPictureEnabled(0, 1, false);
+    auto set = std::make_unique<ImageSet>();
+    set->Name = "My Photos";
+    set->Imported = record;
+    for (const ImportedPicture& p : result.pictures) {
+      set->Pics.push_back(std::make_unique<Pic>(Pic{p.title, p.credits, p.filePart, true}));
+    }
+    catalogue.AddSet(std::move(set));
+    catalogue.Save();
+  }
+  WriteText(HKEY_CURRENT_USER, kStore + L"\\General", L"Root", Wide(root));
+  WriteText(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet", L"My Photos");
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"Virgin", 0);
+  ASSERT_TRUE(ReadImportedSet(registry, "My Photos").has_value());
+  const auto before = AllValues(HKEY_CURRENT_USER, kStore);
+  ASSERT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\ImageSets", L"count").number, 4u);
+
+  ASSERT_EQ(Install(), 0);
+
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kUninstallKey, L"DisplayVersion").text, Wide(LUMIVANE_VERSION));
+  const std::wstring version = Read(HKEY_LOCAL_MACHINE, kActiveSetupKey, L"Version").text;
+  EXPECT_NE(version.rfind(olderCommas + L",", 0), 0u) << Narrow(version);
+  EXPECT_EQ(Read(HKEY_CURRENT_USER, kActiveSetupKey, L"Version").text, version);  // the account step ran again
+  // The whole store as the user left it: catalogue, ticks, order, the imported set's entries
+  // and record, the chosen set and the picture root.
+  const auto after = AllValues(HKEY_CURRENT_USER, kStore);
+  for (const auto& [name, value] : before) {
+    const auto found = after.find(name);
+    ASSERT_NE(found, after.end()) << Narrow(name);
+    EXPECT_EQ(found->second, value) << Narrow(name);
+  }
+  // And the pictures are reached through the user's root: the installed sets' and the imported.
+  {
+    TImageSetList catalogue(registry);
+    ASSERT_EQ(catalogue.Sets.size(), 4u);
+    for (int s = 0; s < 4; ++s) {
+      for (int p = 0; p < catalogue.PictureCount(s); ++p) {
+        const std::string file = catalogue.PictureFile(s, p);
+        EXPECT_TRUE(Exists(Wide(root + file + ".jpg"))) << catalogue.SetName(s) << " " << file;
+      }
+    }
+  }
+}
+
+// A file's bytes.
+std::string FileBytes(const std::wstring& file) {
+  std::ifstream in(Narrow(file), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The fixed part of a program's version resource as "a.b.c.d" (its file and product numbers,
+// which must agree).
+std::wstring FixedVersion(const std::wstring& file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+  std::vector<BYTE> info(size);
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, info.data()) ||
+      !VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || fixed == nullptr ||
+      fixed->dwFileVersionMS != fixed->dwProductVersionMS || fixed->dwFileVersionLS != fixed->dwProductVersionLS) {
+    return L"";
+  }
+  return std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionMS)) +
+         L"." + std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionLS));
+}
+
+// One version everywhere, the build's: the installer's name and version resource, each installed
+// program's version resource (texts and numbers), the uninstall entry, the window title and the
+// about box's picture, which the configuration program carries as made with "Version x.y".
+TEST_F(Installer, EveryPlaceNamesTheBuildsOneVersion) {
+  const std::wstring version = Wide(LUMIVANE_VERSION);
+  std::wstring four = version;
+  for (std::size_t dots = std::count(four.begin(), four.end(), L'.'); dots < 3; ++dots) four += L".0";
+
+  const std::wstring installer = Wide(LUMIVANE_INSTALLER);
+  EXPECT_EQ(installer.substr(installer.find_last_of(L"\\/") + 1), L"Lumivane-" + version + L"-setup-x64.exe");
+  EXPECT_EQ(Wide(LUMIVANE_INSTALLER_NAME), L"Lumivane-" + version + L"-setup-x64.exe");
+  EXPECT_EQ(VersionText(installer, L"ProductVersion"), version);
+  EXPECT_EQ(FixedVersion(installer), four);
+
+  ASSERT_EQ(Install(), 0);
+  for (const std::wstring& program : {WindowsDir() + L"\\Lumivane.scr", kInstallFolder + L"\\Lumivane_cfg.exe",
+                                      kInstallFolder + L"\\Lumivane_wpr.exe", kInstallFolder + L"\\Lumivane_user.exe",
+                                      kInstallFolder + L"\\Uninstall.exe"}) {
+    EXPECT_EQ(VersionText(program, L"ProductVersion"), version) << Narrow(program);
+    EXPECT_EQ(VersionText(program, L"FileVersion"), version) << Narrow(program);
+    EXPECT_EQ(FixedVersion(program), four) << Narrow(program);
+  }
+  EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kUninstallKey, L"DisplayVersion").text, version);
+
+  // The about box: its picture's text, and that picture inside the installed program (a bitmap
+  // resource is the bitmap file without its 14-byte file header).
+  const std::string picture = FileBytes(Wide(LUMIVANE_ABOUT_PICTURE));
+  EXPECT_NE(picture.find("Version " + std::string(LUMIVANE_VERSION) + "<"), std::string::npos);
+  std::wstring bitmapFile = Wide(LUMIVANE_ABOUT_PICTURE);
+  bitmapFile.replace(bitmapFile.size() - 3, 3, L"bmp");
+  const std::string bitmap = FileBytes(bitmapFile);
+  ASSERT_GT(bitmap.size(), 14u);
+  HMODULE cfg = LoadLibraryExW((kInstallFolder + L"\\Lumivane_cfg.exe").c_str(), nullptr,
+                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(cfg, nullptr);
+  HRSRC found = FindResourceW(cfg, L"ABOUT", MAKEINTRESOURCEW(2));  // RT_BITMAP
+  ASSERT_NE(found, nullptr);
+  const std::string resource(static_cast<const char*>(LockResource(LoadResource(cfg, found))), SizeofResource(cfg, found));
+  FreeLibrary(cfg);
+  EXPECT_TRUE(resource == bitmap.substr(14));
 }
 
 }  // namespace
