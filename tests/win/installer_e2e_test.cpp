@@ -1205,7 +1205,9 @@ TEST_F(Installer, InteractiveInstallOffersToCloseTheRunningConfigurationProgram)
   SetWindowPos(wizard, nullptr, area.right - (r.right - r.left), area.bottom - (r.bottom - r.top), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER);
   PumpFor(500);
-  ClickThroughTheScreen(next);  // Welcome: Next, straight to the installing
+  ClickThroughTheScreen(next);  // Welcome: Next
+  ASSERT_TRUE(PumpUntil([&] { return Text(next) == L"I &Agree" && IsWindowEnabled(next); }, 30000)) << Narrow(Text(next));
+  ClickThroughTheScreen(next);  // the licence: I Agree, then straight to the installing
 
   HWND offer = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (offer = MessageBoxWith(setup.Id(), IDRETRY)) != nullptr; }, 30000));
