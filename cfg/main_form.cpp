@@ -100,8 +100,15 @@ void TMain::ApplyChanges() {
   const std::vector<ImportedSetRecord> deleted = FCatalogue->DeletedRecords();
   FCatalogue->Save();
   // The deleted sets' links go once the catalogue no longer names them; the photos stay.
-  for (const ImportedSetRecord& record : deleted) RemoveImportedLinks(FSettings->Values.Root, record.link);
+  bool linksLeft = false;
+  for (const ImportedSetRecord& record : deleted) {
+    if (!RemoveImportedLinks(FSettings->Values.Root, record.link)) linksLeft = true;
+  }
   SetModified(false);
+  // A link that the system would remove only by changing the photo it is (read-only) stays.
+  if (linksLeft) {
+    StatusBar.SetPanelText(1, "Some links in " + FSettings->Values.Root + " could not be removed and are left there");
+  }
 }
 
 void TMain::FormClose(bool&) {

@@ -83,12 +83,12 @@ std::string LinkedFolder(const std::string& root, const std::string& link) {
   return FolderLinkTarget(WithFinalBackslash(root) + link);
 }
 
-void RemoveImportedLinks(const std::string& root, const std::string& link) {
+bool RemoveImportedLinks(const std::string& root, const std::string& link) {
   // Only what the import made: the link (never a folder of its own) and the file links' folder.
-  if (LinkNumber(link).empty()) return;
+  if (LinkNumber(link).empty()) return true;
   const std::string base = WithFinalBackslash(root);
-  RemoveFolderLink(base + link);  // refuses anything but a link
-  RemoveFolderTree(base + FileLinksFolder(link));
+  const bool linkGone = RemoveFolderLink(base + link) || !Exists(base + link);  // refuses anything but a link
+  return RemoveFolderTree(base + FileLinksFolder(link)) && linkGone;
 }
 
 std::string FileLinksFolder(const std::string& link) {

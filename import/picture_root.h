@@ -29,8 +29,9 @@ std::string EnsureUserPictureRoot(const std::string& currentRoot);
 std::string LinkImportedFolder(const std::string& root, const std::string& folder);
 // The folder a link points to, or empty.
 std::string LinkedFolder(const std::string& root, const std::string& link);
-// Removes the directory link and the file links made for it; never the user's photos.
-void RemoveImportedLinks(const std::string& root, const std::string& link);
+// Removes the directory link and the file links made for it; never the user's photos, nor
+// anything of theirs. False when something is left that could not be removed as it is.
+bool RemoveImportedLinks(const std::string& root, const std::string& link);
 
 // The folder of the file links made for a directory link: "Linked\<n>" for "Folders\<n>"; empty
 // for a text that is no such link.

@@ -264,6 +264,35 @@ TEST(ImportFolder, CancelStopsAndLeavesNothingBehind) {
   ExpectPhotosUntouched(folder);
 }
 
+TEST(ImportFolder, RemovingALinkNeverChangesTheReadOnlyPhotoItIs) {
+  // A file link is the photo itself under a second name: its attributes are the photo's.
+  TempFolder temp;
+  const std::string photos = temp / "photos";
+  ASSERT_TRUE(MakeFolderTree(photos));
+  const std::string photo = photos + "\\kept.jpeg";
+  const std::string bytes = ReadWholeFile(Fixture("colour.jpg"));
+  WriteFileAt(photo, bytes);
+  ASSERT_TRUE(SetFileAttributesW(WideFromUtf8(photo).c_str(), FILE_ATTRIBUTE_READONLY));
+  const std::string root = temp / "Pictures\\";
+  const std::string link = LinkImportedFolder(root, photos);
+  const std::atomic<bool> cancel{false};
+  const ImportResult result = ImportFolder(ImportRequest{photos, false, "", link}, root, cancel, nullptr);
+  ASSERT_EQ(result.pictures.size(), 1u);
+  const std::string made = root + result.pictures[0].filePart + ".jpg";
+  ASSERT_EQ(ReadFileAt(made), bytes);
+
+  const bool gone = RemoveImportedLinks(root, link);
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(photo).c_str());
+  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(attributes & FILE_ATTRIBUTE_READONLY, 0u) << "the user's photo is read-only still";
+  EXPECT_EQ(ReadFileAt(photo), bytes);
+  EXPECT_EQ(gone, !Exists(made)) << "a link left in place is told of";
+
+  SetFileAttributesW(WideFromUtf8(photo).c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_TRUE(RemoveImportedLinks(root, link));
+  EXPECT_FALSE(Exists(made));
+}
+
 TEST(ImportFolder, AFolderThatIsNotThereGivesAnEmptyResultAndCannotBeLinked) {
   TempFolder temp;
   const std::string root = temp / "Pictures\\";
