@@ -171,6 +171,9 @@ class TMain : public TForm {
   void ChooseSetShown(int setIndex);
   // The links made for sets that were never stored go when the changes are dropped.
   void DropUnsavedLinks();
+  // Removes what imports made below the user's picture root that the catalogue, as stored, does
+  // not name. False when something could not be removed.
+  bool RemoveUnnamedLinks();
 
   RegistryBackend& registry_;
   SystemSettings& system_;

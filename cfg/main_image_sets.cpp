@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/exceptions.h"
 #include "base/text_case.h"
 #include "base/wide_text_win32.h"
 #include "cfg/import_progress_form.h"
@@ -166,6 +167,28 @@ void TMain::FileRefreshImageSetClick() {
   ChooseSetShown(s);
   SetModified(true);
   StatusBar.SetPanelText(1, ReadingSummary(result));
+}
+
+bool TMain::RemoveUnnamedLinks() {
+  std::string root;
+  try {
+    root = UserPictureRoot();
+  } catch (const Exception&) {
+    return true;  // no folder of the user's own: nothing was ever made
+  }
+  if (!FolderExists(root.substr(0, root.size() - 1))) return true;
+  // The sets' file parts reach it only when "Root" names it.
+  std::vector<NamedLinks> named;
+  if (IsUserPictureRoot(FSettings->Values.Root)) {
+    for (int s = 0; s < static_cast<int>(FCatalogue->Sets.size()); ++s) {
+      const ImportedSetRecord* record = FCatalogue->ImportedRecord(s);
+      if (record == nullptr) continue;
+      NamedLinks links{record->link, {}};
+      for (int i = 0; i < FCatalogue->PictureCount(s); ++i) links.fileParts.push_back(FCatalogue->PictureFile(s, i));
+      named.push_back(std::move(links));
+    }
+  }
+  return lumivane::RemoveUnnamedLinks(root, named);
 }
 
 void TMain::DropUnsavedLinks() {

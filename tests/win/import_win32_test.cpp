@@ -322,6 +322,43 @@ TEST(ImportFolder, AFolderThatIsNotThereGivesAnEmptyResultAndCannotBeLinked) {
   RemoveImportedLinks(root, "Folders\\1");
 }
 
+// What an import made and no stored set names (left by a crash, a kill, a log-off before Apply,
+// or dropped by a Refresh) goes; what a stored set names stays, and so does every photo.
+TEST(PictureRoot, WhatNoStoredSetNamesIsRemovedAndThePhotosStay) {
+  TempFolder temp;
+  const PhotoFolder folder = MakePhotoFolder(temp);
+  const std::string root = temp / "Pictures\\";
+  ASSERT_TRUE(MakeFolderTree(temp / "Pictures"));
+  ASSERT_TRUE(MakeFolderLink(root + "weather", folder.path));  // an installed set's folder
+  const std::string stored = LinkImportedFolder(root, folder.path);
+  const ImportResult kept = Import(folder, root, stored, true);
+  const std::string left = LinkImportedFolder(root, folder.path);
+  ASSERT_FALSE(Import(folder, root, left, true).pictures.empty());
+  ASSERT_TRUE(Exists(root + "Linked\\2\\other.jpeg.jpg"));
+
+  // The stored set no longer names "other.jpeg" (a Refresh dropped it, and Apply stored that).
+  NamedLinks named{stored, {}};
+  for (const ImportedPicture& picture : kept.pictures) {
+    if (picture.filePart != "Linked\\1\\other.jpeg") named.fileParts.push_back(picture.filePart);
+  }
+  EXPECT_TRUE(RemoveUnnamedLinks(root, {named}));
+  EXPECT_TRUE(IsFolderLink(root + stored));
+  EXPECT_TRUE(Exists(root + "Linked\\1\\wide.jpg_.jpg"));
+  EXPECT_TRUE(Exists(root + "Linked\\1\\ends_.jpg.jpg"));
+  EXPECT_FALSE(Exists(root + "Linked\\1\\other.jpeg.jpg"));
+  EXPECT_FALSE(Exists(root + left));
+  EXPECT_FALSE(Exists(root + "Linked\\2"));
+  EXPECT_TRUE(IsFolderLink(root + "weather"));
+  ExpectPhotosUntouched(folder);
+
+  // Without any stored set, nothing of the imports is left.
+  EXPECT_TRUE(RemoveUnnamedLinks(root, {}));
+  EXPECT_FALSE(Exists(root + stored));
+  EXPECT_FALSE(Exists(root + "Linked\\1"));
+  EXPECT_TRUE(RemoveFolderLink(root + "weather"));
+  ExpectPhotosUntouched(folder);
+}
+
 TEST(PictureRoot, TheUsersRootLinksTheFoldersOfTheOldRootSoThatInstalledFilePartsStayValid) {
   TempFolder temp;
   const std::string oldRoot = temp / "Images\\";
