@@ -93,8 +93,12 @@ void TMain::FileNewImageSetClick() {
   if (result.cancelled || result.pictures.empty()) {
     RemoveImportedLinks(root, record.link);
     if (!result.cancelled) {
-      const std::string text = "\"" + choice.folder + "\" holds no photos that Lumivane can show (JPEG files, .jpg or .jpeg)." +
-                               (result.passedOver > 0 ? "\n\n" + std::to_string(result.passedOver) + " files could not be read." : "");
+      const std::string fault = ReadingFault(result);
+      const std::string text =
+          !fault.empty()
+              ? "\"" + choice.folder + "\" cannot be read now.\n\n" + fault
+              : "\"" + choice.folder + "\" holds no photos that Lumivane can show (JPEG files, .jpg or .jpeg)." +
+                    (result.passedOver > 0 ? "\n\n" + std::to_string(result.passedOver) + " files could not be read." : "");
       MessageBoxUtf8(Handle(), text, "New Image Set from Folder", MB_OK | MB_ICONINFORMATION);
     }
     return;
@@ -159,6 +163,14 @@ void TMain::FileRefreshImageSetClick() {
   const ImportResult result =
       ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
   if (result.cancelled) return;
+  // A reading that does not tell what the folder holds leaves the set as it is: its photos may be
+  // there still, on a drive that sleeps or a cloud drive that is offline.
+  if (const std::string fault = ReadingFault(result); !fault.empty()) {
+    const std::string text = "\"" + record.folder + "\" cannot be read now. " + fault +
+                             "\n\nThe image set stays as it is.";
+    MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
+    return;
+  }
   std::vector<KeptPicture> kept;
   for (int i = 0; i < FCatalogue->PictureCount(s); ++i) {
     kept.push_back({FCatalogue->PictureFile(s, i), FCatalogue->PictureEnabled(s, i)});

@@ -125,6 +125,7 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
                     [&](std::size_t found) { throttle.Tell(0, static_cast<int>(found)); });
   result.folderMissing = !listing.folderFound;
   result.capped = listing.capped;
+  result.unlistedFolders = listing.unlisted;
   if (cancel.load()) {
     result.cancelled = true;
     return result;
@@ -136,7 +137,6 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
   const std::string separator = EndsWith(folder, '\\') ? "" : "\\";
   const std::string fileLinks = root + FileLinksFolder(request.link);
   MadeLinks made(fileLinks);
-  std::set<std::string, CaseInsensitiveLess> linked;
   std::vector<FoundPhoto> photos;
   std::map<std::string, std::string> fileParts;  // by relative path
   for (int i = 0; i < total; ++i) {
@@ -149,10 +149,16 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     const std::string& relativePath = listing.files[static_cast<std::size_t>(i)];
     std::optional<PhotoMetadata> meta;
     // A file that vanished since the listing, or cannot be read, is passed over.
+    bool unreadable = true;
     if (std::FILE* file = OpenPhotoFile(folder + separator + relativePath)) {
       FileJpegBytes bytes(file);
       meta = ReadPhotoMetadata(bytes);
+      unreadable = std::ferror(file) != 0;
       std::fclose(file);
+    }
+    if (unreadable) {
+      result.unreadableFiles.push_back(relativePath);
+      meta.reset();
     }
     if (!meta) {
       ++result.passedOver;
@@ -174,7 +180,6 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
         continue;
       }
       if (link != FileLinkResult::Kept) made.Add(path);
-      linked.insert(path);
     }
     fileParts[relativePath] = place.filePart;
     photos.push_back(FoundPhoto{relativePath, *meta});
@@ -193,18 +198,24 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     picture.filePart = fileParts[photo.relativePath];
     result.pictures.push_back(std::move(picture));
   }
-
-  // File links of photos that are gone (or no longer need one) are dropped: a hard link would
-  // keep a deleted photo on the disk.
-  if (FolderExists(fileLinks)) {
-    const std::atomic<bool> never{false};
-    const FolderListing old = ListJpegFiles(fileLinks, true, static_cast<std::size_t>(kMostImportedFiles) * 2,
-                                            never, nullptr);
-    for (const std::string& file : old.files) {
-      if (linked.count(fileLinks + "\\" + file) == 0) RemoveFile(fileLinks + "\\" + file);
-    }
-  }
   return result;
+}
+
+std::string ReadingFault(const ImportResult& result) {
+  if (result.folderMissing) return "The folder cannot be found.";
+  const auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
+  if (!result.unlistedFolders.empty()) {
+    const std::string& first = result.unlistedFolders.front();
+    if (first.empty()) return "The folder cannot be read.";
+    return "The folder " + quoted(first) + " in it cannot be read.";
+  }
+  const std::size_t files = result.unreadableFiles.size();
+  if (files == 1) return "The file " + quoted(result.unreadableFiles.front()) + " cannot be read.";
+  if (files > 1) {
+    return std::to_string(files) + " files cannot be read, the first of them " +
+           quoted(result.unreadableFiles.front()) + ".";
+  }
+  return {};
 }
 
 }  // namespace lumivane

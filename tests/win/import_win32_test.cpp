@@ -214,7 +214,7 @@ TEST(ImportFolder, EveryPhotoIsReachedAsRootFilePartAndJpgAndRemovingTheLinksLea
   ExpectPhotosUntouched(folder);
 }
 
-TEST(ImportFolder, ReadingAgainKeepsTheFilePartsAndDropsTheLinksOfVanishedPhotos) {
+TEST(ImportFolder, ReadingAgainKeepsTheFilePartsAndTheLinksOfVanishedPhotosGoWhenNoStoredSetNamesThem) {
   TempFolder temp;
   const PhotoFolder folder = MakePhotoFolder(temp);
   const std::string root = temp / "Pictures\\";
@@ -226,11 +226,17 @@ TEST(ImportFolder, ReadingAgainKeepsTheFilePartsAndDropsTheLinksOfVanishedPhotos
     EXPECT_EQ(again.pictures[i].filePart, first.pictures[i].filePart);
   }
 
-  // A photo deleted from the folder is deleted for good: no file link keeps it.
+  // A photo deleted from the folder is deleted for good once the set that no longer names it is
+  // stored: no file link keeps it then. Until then the stored set still shows it.
   ASSERT_TRUE(RemoveFile(folder.path + "\\wide.jpg"));
   ASSERT_TRUE(RemoveFile(folder.path + "\\Dune.jpg"));
   const ImportResult after = Import(folder, root, link, true);
   EXPECT_EQ(after.pictures.size(), first.pictures.size() - 2);
+  EXPECT_EQ(ReadFileAt(root + "Linked\\1\\wide.jpg_.jpg"), folder.photos.at("wide.jpg"))
+      << "the reading alone removes nothing";
+  NamedLinks stored{link, {}};
+  for (const ImportedPicture& picture : after.pictures) stored.fileParts.push_back(picture.filePart);
+  EXPECT_TRUE(RemoveUnnamedLinks(root, {stored}));
   EXPECT_FALSE(Exists(root + "Linked\\1\\wide.jpg_.jpg"));
   EXPECT_EQ(ReadFileAt(root + "Linked\\1\\other.jpeg.jpg"), folder.photos.at("other.jpeg"));
   RemoveImportedLinks(root, link);
