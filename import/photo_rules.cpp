@@ -111,14 +111,12 @@ void SortPhotos(std::vector<FoundPhoto>& photos) {
   });
 }
 
-std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing, NameFold fold) {
+std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing) {
   std::string name = TrimmedText(CutUtf8(TrimmedText(ReplaceReserved(wanted, true)), kMaxSetNameBytes));
   if (name.empty()) name = "Photos";
   const auto taken = [&](const std::string& candidate) {
     return std::any_of(existing.begin(), existing.end(),
-                       [&](const std::string& other) {
-                         return fold ? fold(other) == fold(candidate) : SameTextIgnoringCase(other, candidate);
-                       });
+                       [&](const std::string& other) { return SameTextIgnoringCase(other, candidate); });
   };
   if (!taken(name)) return name;
   for (std::size_t n = 2;; ++n) {

@@ -38,11 +38,7 @@ void SortPhotos(std::vector<FoundPhoto>& photos);
 // wanted (or "Photos" when it has nothing left), made a valid set name (no "\", "*" or "=":
 // "\" and "=" become "-", "*" becomes "+", control characters spaces; no blanks at either end;
 // at most 100 bytes, since the name is also its registry key's) and unique among existing
-// (case-insensitively) by " (2)", " (3)", ...
-// Names that are the same under fold count as one name. The registry's keys ignore case in every
-// script, so the Windows programs pass a fold that does too; without one, ASCII case is ignored.
-using NameFold = std::string (*)(const std::string&);
-std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing,
-                          NameFold fold = nullptr);
+// (case-insensitively in every script, as the registry's key names are) by " (2)", " (3)", ...
+std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing);
 
 }  // namespace lumivane

@@ -433,6 +433,6 @@ TEST(UniqueSetName, NamesThatTheRegistryTakesForOneKeyAreMadeUnique) {
       {"Straße", {"Strasse"}, "Straße"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(lumivane::UniqueSetName(c.wanted, c.existing, lumivane::UpperCaseUtf8), c.name) << c.wanted;
+    EXPECT_EQ(lumivane::UniqueSetName(c.wanted, c.existing), c.name) << c.wanted;
   }
 }
