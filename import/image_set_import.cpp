@@ -82,7 +82,9 @@ std::string ParentOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// The file links that one run made, taken away again when it is cancelled.
+// The file links that one run made under names that were free, taken away again when it is
+// cancelled. A name that was there before the run may be one that the stored set names (a copy,
+// a link to a photo that an editor saved anew): it stays, made again for the photo as it is now.
 class MadeLinks {
  public:
   explicit MadeLinks(std::string top) : top_(std::move(top)) {}
@@ -172,6 +174,7 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
       continue;
     }
     if (place.needsFileLink) {
+      const bool named = PathExists(path);
       const FileLinkResult link = MakeFolderTree(ParentOf(path))
                                       ? MakeFileLink(path, folder + separator + relativePath)
                                       : FileLinkResult::Failed;
@@ -179,7 +182,7 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
         ++result.passedOver;
         continue;
       }
-      if (link != FileLinkResult::Kept) made.Add(path);
+      if (!named) made.Add(path);
     }
     fileParts[relativePath] = place.filePart;
     photos.push_back(FoundPhoto{relativePath, *meta});

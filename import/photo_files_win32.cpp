@@ -34,6 +34,10 @@ std::FILE* OpenPhotoFile(const std::string& path) { return OpenFileAt(path, "rb"
 
 bool FolderExists(const std::string& path) { return IsFolder(WideFromUtf8(path)); }
 
+bool PathExists(const std::string& path) {
+  return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool MakeFolderTree(const std::string& folder) {
   const std::wstring wide = WideFromUtf8(folder);
   if (wide.empty()) return false;

@@ -270,6 +270,34 @@ TEST(ImportFolder, CancelStopsAndLeavesNothingBehind) {
   ExpectPhotosUntouched(folder);
 }
 
+// A Refresh cancelled leaves the disk as the stored set needs it: the file links it names stay,
+// also one made again because an editor saved its photo anew (a new file under the old name).
+TEST(ImportFolder, CancelLeavesEveryLinkThatTheStoredSetNames) {
+  TempFolder temp;
+  const PhotoFolder folder = MakePhotoFolder(temp);
+  const std::string root = temp / "Pictures\\";
+  const std::string link = LinkImportedFolder(root, folder.path);
+  const ImportResult stored = Import(folder, root, link, true);
+  ASSERT_FALSE(stored.pictures.empty());
+  const std::string edited = ReadWholeFile(Fixture("photo_dune.jpg"));
+  ASSERT_TRUE(RemoveFile(folder.path + "\\other.jpeg"));
+  WriteFileAt(folder.path + "\\other.jpeg", edited);
+  WriteFileAt(folder.path + "\\new.jpeg", edited);
+
+  std::atomic<bool> cancel{false};
+  const ImportResult result =
+      ImportFolder(ImportRequest{folder.path, true, "", link}, root, cancel, [&](const ImportProgress& p) {
+        if (p.total > 0 && p.done == p.total) cancel = true;  // every file read and linked
+      });
+  EXPECT_TRUE(result.cancelled);
+  for (const ImportedPicture& picture : stored.pictures) {
+    EXPECT_TRUE(Exists(root + picture.filePart + ".jpg")) << picture.filePart;
+  }
+  EXPECT_EQ(ReadFileAt(root + "Linked\\1\\other.jpeg.jpg"), edited);
+  EXPECT_FALSE(Exists(root + "Linked\\1\\new.jpeg.jpg")) << "made by the cancelled run alone";
+  RemoveImportedLinks(root, link);
+}
+
 TEST(ImportFolder, RemovingALinkNeverChangesTheReadOnlyPhotoItIs) {
   // A file link is the photo itself under a second name: its attributes are the photo's.
   TempFolder temp;
