@@ -219,6 +219,33 @@ TEST_F(ImageSetsTest, ANewSetFromAFolderIsChosenShownAndStoredAtApply) {
   EXPECT_EQ(ChosenSet(*main), "Holiday");
 }
 
+// An imported set is the user's own photos: no publisher's link over them, no credits button, and
+// its first picture on show, right after the import and after a restart alike.
+TEST_F(ImageSetsTest, AnImportedSetShowsItsFirstPhotoWithoutThePublishersLinkAlsoAfterARestart) {
+  {
+    auto main = Make();
+    ASSERT_EQ(ChosenSet(*main), "Colours");
+    EXPECT_TRUE(IsWindowVisible(main->WebLink.Handle())) << "over a credits picture";
+    NewSet(*main, trip_.string());
+    EXPECT_FALSE(IsWindowVisible(main->WebLink.Handle()));
+    EXPECT_FALSE(main->InfoBtn->Enabled());
+    EXPECT_EQ(main->Title.Text(), "a blue sea");
+    main->ApplyChanges();
+  }
+  auto main = Make();
+  ASSERT_EQ(ChosenSet(*main), "Trip");
+  EXPECT_EQ(main->ImageList.ItemIndex(), 0);
+  EXPECT_EQ(main->Title.Text(), "a blue sea");
+  EXPECT_EQ(main->Credits.Text(), "Ann");
+  EXPECT_FALSE(IsWindowVisible(main->WebLink.Handle()));
+  EXPECT_FALSE(main->InfoBtn->Enabled());
+  // Back to a set with a credits picture: its link and button as before.
+  main->ImageSetList.SetItemIndex(0);
+  main->ImageSetListChange();
+  EXPECT_TRUE(IsWindowVisible(main->WebLink.Handle()));
+  EXPECT_FALSE(main->InfoBtn->Enabled()) << "its credits picture on show";
+}
+
 // The close question covers a new set: OK stores it; Cancel drops it, and the links made for it.
 TEST_F(ImageSetsTest, TheCloseQuestionCoversANewSet) {
   for (const int answer : {IDCANCEL, IDOK}) {
