@@ -14,6 +14,12 @@ namespace lumivane {
 // cut (on a UTF-8 character boundary) to maxBytes.
 std::string CatalogueText(const std::string& text, std::size_t maxBytes);
 
+// Whether an EXIF ImageDescription is what a camera writes into every photo rather than a person's
+// title: empty, a known filler ("OLYMPUS DIGITAL CAMERA", "SONY DSC"), or words of the camera's
+// own Make and Model with no more than the words cameras add ("DIGITAL", "CAMERA", "DSC", ...).
+// Compared without regard to case or runs of blanks.
+bool IsCameraFiller(const std::string& description, const std::string& make, const std::string& model);
+
 // The photo's own title, else its file name without the extension and with "_" and "-" turned
 // into spaces. Ready for the entry: through CatalogueText at 255 bytes, without blanks at either
 // end (a title of blanks alone counts as none).
