@@ -25,16 +25,12 @@ PicList PicturesOf(const std::vector<RefreshedPicture>& pictures) {
   return pics;
 }
 
+// The most files passed over that a message names.
+constexpr std::size_t kMostFilesNamed = 30;
+
 bool FolderExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// What the status bar tells after a reading.
-std::string ReadingSummary(const ImportResult& result) {
-  std::string text = std::to_string(result.pictures.size()) + " photos";
-  if (result.passedOver > 0) text += ", " + std::to_string(result.passedOver) + " files passed over";
-  return text;
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ void TMain::FileNewImageSetClick() {
           !fault.empty()
               ? "\"" + choice.folder + "\" cannot be read now.\n\n" + fault
               : "\"" + choice.folder + "\" holds no photos that Lumivane can show (JPEG files, .jpg or .jpeg)." +
-                    (result.passedOver > 0 ? "\n\n" + std::to_string(result.passedOver) + " files could not be read." : "");
+                    (result.passedOver > 0 ? "\n\nPassed over:\n" + PassedOverDetails(result, kMostFilesNamed) : "");
       MessageBoxUtf8(Handle(), text, "New Image Set from Folder", MB_OK | MB_ICONINFORMATION);
     }
     return;
@@ -113,6 +109,7 @@ void TMain::FileNewImageSetClick() {
   ChooseSetShown(index);
   SetModified(true);
   StatusBar.SetPanelText(1, ReadingSummary(result));
+  passedOverDetails_ = PassedOverDetails(result, kMostFilesNamed);
 }
 
 void TMain::FileDeleteImageSetClick() {
@@ -179,6 +176,7 @@ void TMain::FileRefreshImageSetClick() {
   ChooseSetShown(s);
   SetModified(true);
   StatusBar.SetPanelText(1, ReadingSummary(result));
+  passedOverDetails_ = PassedOverDetails(result, kMostFilesNamed);
 }
 
 bool TMain::RemoveUnnamedLinks() {
@@ -201,6 +199,12 @@ bool TMain::RemoveUnnamedLinks() {
     }
   }
   return lumivane::RemoveUnnamedLinks(root, named);
+}
+
+void TMain::StatusBarDblClick(int panel) {
+  if (panel != 1 || passedOverDetails_.empty()) return;
+  MessageBoxUtf8(Handle(), "These files were passed over:\n\n" + passedOverDetails_, "Files Passed Over",
+                 MB_OK | MB_ICONINFORMATION);
 }
 
 void TMain::DropUnsavedLinks() {

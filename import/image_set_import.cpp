@@ -163,14 +163,14 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
       meta.reset();
     }
     if (!meta) {
-      ++result.passedOver;
+      result.PassOver(relativePath, unreadable ? "it cannot be read" : "it is no JPEG photo that can be shown");
       continue;
     }
     const Placement place = PlacePhoto(request.link, relativePath, IsPanoramaPhoto(*meta));
     const std::string path = root + place.filePart + ".jpg";
     // A path that the programs cannot open is of no use.
     if (Utf16Length(path) >= kLongestPath) {
-      ++result.passedOver;
+      result.PassOver(relativePath, "its path in the picture folder would be too long");
       continue;
     }
     if (place.needsFileLink) {
@@ -179,7 +179,7 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
                                       ? MakeFileLink(path, folder + separator + relativePath)
                                       : FileLinkResult::Failed;
       if (link == FileLinkResult::Failed) {
-        ++result.passedOver;
+        result.PassOver(relativePath, "it cannot be linked into the picture folder");
         continue;
       }
       if (!named) made.Add(path);
@@ -202,6 +202,40 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     result.pictures.push_back(std::move(picture));
   }
   return result;
+}
+
+void ImportResult::PassOver(const std::string& path, const std::string& why) {
+  ++passedOver;
+  passedOverFiles.push_back(PassedOverFile{path, why});
+}
+
+namespace {
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string ReadingSummary(const ImportResult& result) {
+  std::string text = Counted(result.pictures.size(), "photo", "photos");
+  if (result.passedOver > 0) {
+    text += ", " + Counted(static_cast<std::size_t>(result.passedOver), "file", "files") +
+            " passed over (double-click here for " + (result.passedOver == 1 ? "its name)" : "their names)");
+  }
+  return text;
+}
+
+std::string PassedOverDetails(const ImportResult& result, std::size_t mostNamed) {
+  std::string text;
+  for (std::size_t i = 0; i < result.passedOverFiles.size() && i < mostNamed; ++i) {
+    const PassedOverFile& file = result.passedOverFiles[i];
+    text += file.path + ": " + file.why + "\n";
+  }
+  if (result.passedOverFiles.size() > mostNamed) {
+    text += "... and " + Counted(result.passedOverFiles.size() - mostNamed, "file", "files") + " more\n";
+  }
+  return text;
 }
 
 std::string ReadingFault(const ImportResult& result) {

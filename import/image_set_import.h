@@ -29,6 +29,11 @@ struct ImportProgress {
   int total = 0;  // files found so far (grows while the folder is still being listed)
 };
 
+struct PassedOverFile {
+  std::string path;  // below the folder
+  std::string why;   // "it cannot be read", ...
+};
+
 struct ImportResult {
   bool cancelled = false;
   std::vector<ImportedPicture> pictures;  // in the set's order
@@ -39,7 +44,15 @@ struct ImportResult {
   std::vector<std::string> unlistedFolders;  // there, but not listed (to the end): "" the folder
   std::vector<std::string> unreadableFiles;  // listed, but could not be opened or read (also
                                              // counted in passedOver)
+  std::vector<PassedOverFile> passedOverFiles;  // each file passed over, in the listing's order
+
+  void PassOver(const std::string& path, const std::string& why);
 };
+
+// What the status bar tells after a reading: "20 photos, 1 file passed over (...)".
+std::string ReadingSummary(const ImportResult& result);
+// The files passed over and why, a line each, the first mostNamed of them.
+std::string PassedOverDetails(const ImportResult& result, std::size_t mostNamed);
 
 // Why the reading does not tell what the folder holds (it is not there, it or a folder below it
 // could not be listed, or some of its files could not be read: a sleeping network drive,

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <thread>
@@ -244,6 +245,23 @@ TEST_F(ImageSetsTest, AnImportedSetShowsItsFirstPhotoWithoutThePublishersLinkAls
   main->ImageSetListChange();
   EXPECT_TRUE(IsWindowVisible(main->WebLink.Handle()));
   EXPECT_FALSE(main->InfoBtn->Enabled()) << "its credits picture on show";
+}
+
+// The status bar counts the photos and the files passed over; a double click on it names them.
+TEST_F(ImageSetsTest, TheFilesPassedOverAreNamedWithWhy) {
+  std::ofstream((trip_ / "broken.jpg").string(), std::ios::binary) << "no photo";
+  auto main = Make();
+  NewSet(*main, trip_.string());
+  EXPECT_EQ(main->StatusBar.PanelText(1), "3 photos, 1 file passed over (double-click here for its name)");
+  DialogAnswer ok("Files Passed Over", IDOK);
+  NMMOUSE click{};
+  click.hdr.hwndFrom = main->StatusBar.Handle();
+  click.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(main->StatusBar.Handle()));
+  click.hdr.code = NM_DBLCLK;
+  click.dwItemSpec = 1;
+  SendMessageW(main->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+  EXPECT_TRUE(ok.Answered());
+  EXPECT_NE(ok.Text().find("broken.jpg: it is no JPEG photo that can be shown"), std::string::npos) << ok.Text();
 }
 
 // The close question covers a new set: OK stores it; Cancel drops it, and the links made for it.
