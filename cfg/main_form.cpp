@@ -19,6 +19,9 @@ TMain::TMain(RegistryBackend& registry, SystemSettings& system) : registry_(regi
   BuildWindow();
   FSettings = std::make_unique<TGeneralSettings>(registry_, system_);
   FCatalogue = std::make_unique<TImageSetList>(registry_);
+  // What an import left behind (a crash, a kill, a log-off before Apply) goes now: the catalogue
+  // just loaded is the stored one.
+  RemoveUnnamedLinks();
   if (FSettings->Virgin) FirstRun();
   FDragIndex = -1;
   SetModified(false);
@@ -97,11 +100,15 @@ void TMain::SetModified(bool value) {
 
 void TMain::ApplyChanges() {
   SaveSettings();
-  const std::vector<ImportedSetRecord> deleted = FCatalogue->DeletedRecords();
   FCatalogue->Save();
-  // The deleted sets' links go once the catalogue no longer names them; the photos stay.
-  for (const ImportedSetRecord& record : deleted) RemoveImportedLinks(FSettings->Values.Root, record.link);
+  // The links that the stored catalogue no longer names go now (those of deleted sets, and of
+  // photos that a Refresh dropped); the photos stay.
+  const bool linksLeft = !RemoveUnnamedLinks();
   SetModified(false);
+  // A link that the system would remove only by changing the photo it is (read-only) stays.
+  if (linksLeft) {
+    StatusBar.SetPanelText(1, "Some links in " + FSettings->Values.Root + " could not be removed and are left there");
+  }
 }
 
 void TMain::FormClose(bool&) {

@@ -171,6 +171,12 @@ class TMain : public TForm {
   void ChooseSetShown(int setIndex);
   // The links made for sets that were never stored go when the changes are dropped.
   void DropUnsavedLinks();
+  // Removes what imports made below the user's picture root that the catalogue, as stored, does
+  // not name. False when something could not be removed.
+  bool RemoveUnnamedLinks();
+  // The names of the files that the last reading passed over, and why.
+  void StatusBarDblClick(int panel);
+  std::string passedOverDetails_;
 
   RegistryBackend& registry_;
   SystemSettings& system_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/exceptions.h"
 #include "base/text_case.h"
 #include "base/wide_text_win32.h"
 #include "cfg/import_progress_form.h"
@@ -24,16 +25,12 @@ PicList PicturesOf(const std::vector<RefreshedPicture>& pictures) {
   return pics;
 }
 
+// The most files passed over that a message names.
+constexpr std::size_t kMostFilesNamed = 30;
+
 bool FolderExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// What the status bar tells after a reading.
-std::string ReadingSummary(const ImportResult& result) {
-  std::string text = std::to_string(result.pictures.size()) + " photos";
-  if (result.passedOver > 0) text += ", " + std::to_string(result.passedOver) + " files passed over";
-  return text;
 }
 
 }  // namespace
@@ -92,8 +89,12 @@ void TMain::FileNewImageSetClick() {
   if (result.cancelled || result.pictures.empty()) {
     RemoveImportedLinks(root, record.link);
     if (!result.cancelled) {
-      const std::string text = "\"" + choice.folder + "\" holds no photos that Lumivane can show (JPEG files, .jpg or .jpeg)." +
-                               (result.passedOver > 0 ? "\n\n" + std::to_string(result.passedOver) + " files could not be read." : "");
+      const std::string fault = ReadingFault(result);
+      const std::string text =
+          !fault.empty()
+              ? "\"" + choice.folder + "\" cannot be read now.\n\n" + fault
+              : "\"" + choice.folder + "\" holds no photos that Lumivane can show (JPEG files, .jpg or .jpeg)." +
+                    (result.passedOver > 0 ? "\n\nPassed over:\n" + PassedOverDetails(result, kMostFilesNamed) : "");
       MessageBoxUtf8(Handle(), text, "New Image Set from Folder", MB_OK | MB_ICONINFORMATION);
     }
     return;
@@ -108,6 +109,7 @@ void TMain::FileNewImageSetClick() {
   ChooseSetShown(index);
   SetModified(true);
   StatusBar.SetPanelText(1, ReadingSummary(result));
+  passedOverDetails_ = PassedOverDetails(result, kMostFilesNamed);
 }
 
 void TMain::FileDeleteImageSetClick() {
@@ -158,6 +160,14 @@ void TMain::FileRefreshImageSetClick() {
   const ImportResult result =
       ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
   if (result.cancelled) return;
+  // A reading that does not tell what the folder holds leaves the set as it is: its photos may be
+  // there still, on a drive that sleeps or a cloud drive that is offline.
+  if (const std::string fault = ReadingFault(result); !fault.empty()) {
+    const std::string text = "\"" + record.folder + "\" cannot be read now. " + fault +
+                             "\n\nThe image set stays as it is.";
+    MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
+    return;
+  }
   std::vector<KeptPicture> kept;
   for (int i = 0; i < FCatalogue->PictureCount(s); ++i) {
     kept.push_back({FCatalogue->PictureFile(s, i), FCatalogue->PictureEnabled(s, i)});
@@ -166,6 +176,35 @@ void TMain::FileRefreshImageSetClick() {
   ChooseSetShown(s);
   SetModified(true);
   StatusBar.SetPanelText(1, ReadingSummary(result));
+  passedOverDetails_ = PassedOverDetails(result, kMostFilesNamed);
+}
+
+bool TMain::RemoveUnnamedLinks() {
+  std::string root;
+  try {
+    root = UserPictureRoot();
+  } catch (const Exception&) {
+    return true;  // no folder of the user's own: nothing was ever made
+  }
+  if (!FolderExists(root.substr(0, root.size() - 1))) return true;
+  // The sets' file parts reach it only when "Root" names it.
+  std::vector<NamedLinks> named;
+  if (IsUserPictureRoot(FSettings->Values.Root)) {
+    for (int s = 0; s < static_cast<int>(FCatalogue->Sets.size()); ++s) {
+      const ImportedSetRecord* record = FCatalogue->ImportedRecord(s);
+      if (record == nullptr) continue;
+      NamedLinks links{record->link, {}};
+      for (int i = 0; i < FCatalogue->PictureCount(s); ++i) links.fileParts.push_back(FCatalogue->PictureFile(s, i));
+      named.push_back(std::move(links));
+    }
+  }
+  return lumivane::RemoveUnnamedLinks(root, named);
+}
+
+void TMain::StatusBarDblClick(int panel) {
+  if (panel != 1 || passedOverDetails_.empty()) return;
+  MessageBoxUtf8(Handle(), "These files were passed over:\n\n" + passedOverDetails_, "Files Passed Over",
+                 MB_OK | MB_ICONINFORMATION);
 }
 
 void TMain::DropUnsavedLinks() {

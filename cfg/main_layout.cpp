@@ -100,6 +100,7 @@ void TMain::BuildWindow() {
   SendMessageW(StatusBar.Handle(), SB_SETMINHEIGHT, static_cast<WPARAM>(Scaled(18) - 2 * GetSystemMetrics(SM_CYBORDER)), 0);
   SendMessageW(StatusBar.Handle(), WM_SIZE, 0, 0);
   StatusBar.SetPanels({75, -1});
+  StatusBar.OnDblClick = [this](int panel) { StatusBarDblClick(panel); };
   ImageSetGroup.SendToBack();
   ImageGroup.SendToBack();
 

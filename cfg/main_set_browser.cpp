@@ -29,7 +29,12 @@ void TMain::ShowImageSet(int setIndex) {
   for (int i = 0; i < FCatalogue->PictureCount(setIndex); ++i) {
     ImageList.AddItem(FCatalogue->PictureTitle(setIndex, i), FCatalogue->PictureEnabled(setIndex, i));
   }
-  if (ImageSetList.Item(ImageSetList.ItemIndex()) == kAllImageSets) {
+  // A set made from the user's photos has no credits picture, and the publisher's link has no
+  // place over the user's own photos: its first picture comes at once, as for all sets.
+  const bool imported = setIndex >= 0 && setIndex < static_cast<int>(FCatalogue->Sets.size()) &&
+                        FCatalogue->ImportedRecord(setIndex) != nullptr;
+  if (imported) WebLink.SetVisible(false);
+  if (imported || ImageSetList.Item(ImageSetList.ItemIndex()) == kAllImageSets) {
     InfoBtn->SetEnabled(false);
     ImageList.SetItemIndex(0);
     ShowSelectedImage();

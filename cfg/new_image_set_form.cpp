@@ -84,7 +84,7 @@ LRESULT TNewImageSetDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 std::string TNewImageSetDlg::DefaultName() const {
-  return UniqueSetName(FolderName(FieldText(Folder)), existing_, UpperCaseUtf8);
+  return UniqueSetName(FolderName(FieldText(Folder)), existing_);
 }
 
 void TNewImageSetDlg::FolderChange() {
@@ -118,7 +118,7 @@ void TNewImageSetDlg::OKBtnClick() {
   choice_.folder = folder;
   choice_.includeSubFolders = SubFolders.Checked();
   const std::string typed = Trimmed(FieldText(Name));
-  choice_.name = UniqueSetName(typed.empty() ? FolderName(folder) : typed, existing_, UpperCaseUtf8);
+  choice_.name = UniqueSetName(typed.empty() ? FolderName(folder) : typed, existing_);
   choice_.credits = Trimmed(FieldText(Credits));
   ModalResult = mrOk;
 }

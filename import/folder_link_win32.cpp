@@ -342,6 +342,12 @@ FileLinkResult MakeFileLink(const std::string& link, const std::string& target) 
   if (CreateHardLinkW(made.c_str(), wideTarget.c_str(), nullptr)) {
     result = FileLinkResult::Linked;
   } else if (CopyFileW(wideTarget.c_str(), made.c_str(), TRUE)) {
+    // The copy is the import's own file: it does not keep the photo's read-only attribute, so
+    // that it can be removed as it was made.
+    const DWORD attributes = GetFileAttributesW(made.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      SetFileAttributesW(made.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    }
     result = FileLinkResult::Copied;
   } else {
     return FileLinkResult::Failed;

@@ -15,6 +15,9 @@ struct FolderListing {
   bool folderFound = false;
   bool capped = false;                  // more files than maxFiles: the listing stopped there
   std::vector<std::string> files;       // paths below the folder, "\"-separated, sorted
+  // Folders that are there but could not be listed, or not to the end (a sleeping network drive,
+  // changed permissions): "" for the folder itself, else the path below it.
+  std::vector<std::string> unlisted;
 };
 
 // found is told the number of files found so far, now and then; cancel stops the listing early.

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/text_case.h"
 #include "import/folder_listing.h"
@@ -22,8 +23,17 @@ FolderListing ListJpegFiles(const std::string& folder, bool includeSubFolders, s
     const std::string relative = pending.back();
     pending.pop_back();
     DIR* dir = opendir((top + "/" + PosixPath(relative)).c_str());
-    if (dir == nullptr) continue;
-    while (const dirent* entry = readdir(dir)) {
+    if (dir == nullptr) {
+      listing.unlisted.push_back(relative);
+      continue;
+    }
+    for (;;) {
+      errno = 0;
+      const dirent* entry = readdir(dir);
+      if (entry == nullptr) {
+        if (errno != 0) listing.unlisted.push_back(relative);
+        break;
+      }
       const std::string name = entry->d_name;
       if (name == "." || name == ".." || cancel.load()) continue;
       const std::string path = relative.empty() ? name : relative + "\\" + name;

@@ -46,10 +46,15 @@ FolderListing ListJpegFiles(const std::string& folder, bool includeSubFolders, s
     const Pending at = pending.back();
     pending.pop_back();
     WIN32_FIND_DATAW data{};
-    // A folder that vanished or cannot be read lists as empty.
+    // A folder that cannot be read is told of: its files are not known to be gone.
+    const std::string unlisted = Utf8FromWide(at.relative.empty() ? at.relative : at.relative.substr(0, at.relative.size() - 1));
     HANDLE search = FindFirstFileExW((top + at.relative + L"*").c_str(), FindExInfoBasic, &data,
                                      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE) continue;
+    if (search == INVALID_HANDLE_VALUE) {
+      if (GetLastError() != ERROR_FILE_NOT_FOUND) listing.unlisted.push_back(unlisted);
+      continue;
+    }
+    bool more = true;
     do {
       if (IsDots(data.cFileName)) continue;
       const std::wstring relative = at.relative + data.cFileName;
@@ -68,7 +73,8 @@ FolderListing ListJpegFiles(const std::string& folder, bool includeSubFolders, s
       }
       listing.files.push_back(Utf8FromWide(relative));
       if (found && listing.files.size() % 64 == 0) found(listing.files.size());
-    } while (FindNextFileW(search, &data) && !cancel.load());
+    } while ((more = FindNextFileW(search, &data) != FALSE) && !cancel.load());
+    if (!more && GetLastError() != ERROR_NO_MORE_FILES) listing.unlisted.push_back(unlisted);
     FindClose(search);
     if (listing.capped) break;
   }

@@ -82,7 +82,9 @@ std::string ParentOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// The file links that one run made, taken away again when it is cancelled.
+// The file links that one run made under names that were free, taken away again when it is
+// cancelled. A name that was there before the run may be one that the stored set names (a copy,
+// a link to a photo that an editor saved anew): it stays, made again for the photo as it is now.
 class MadeLinks {
  public:
   explicit MadeLinks(std::string top) : top_(std::move(top)) {}
@@ -125,6 +127,7 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
                     [&](std::size_t found) { throttle.Tell(0, static_cast<int>(found)); });
   result.folderMissing = !listing.folderFound;
   result.capped = listing.capped;
+  result.unlistedFolders = listing.unlisted;
   if (cancel.load()) {
     result.cancelled = true;
     return result;
@@ -136,7 +139,6 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
   const std::string separator = EndsWith(folder, '\\') ? "" : "\\";
   const std::string fileLinks = root + FileLinksFolder(request.link);
   MadeLinks made(fileLinks);
-  std::set<std::string, CaseInsensitiveLess> linked;
   std::vector<FoundPhoto> photos;
   std::map<std::string, std::string> fileParts;  // by relative path
   for (int i = 0; i < total; ++i) {
@@ -149,32 +151,38 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     const std::string& relativePath = listing.files[static_cast<std::size_t>(i)];
     std::optional<PhotoMetadata> meta;
     // A file that vanished since the listing, or cannot be read, is passed over.
+    bool unreadable = true;
     if (std::FILE* file = OpenPhotoFile(folder + separator + relativePath)) {
       FileJpegBytes bytes(file);
       meta = ReadPhotoMetadata(bytes);
+      unreadable = std::ferror(file) != 0;
       std::fclose(file);
     }
+    if (unreadable) {
+      result.unreadableFiles.push_back(relativePath);
+      meta.reset();
+    }
     if (!meta) {
-      ++result.passedOver;
+      result.PassOver(relativePath, unreadable ? "it cannot be read" : "it is no JPEG photo that can be shown");
       continue;
     }
     const Placement place = PlacePhoto(request.link, relativePath, IsPanoramaPhoto(*meta));
     const std::string path = root + place.filePart + ".jpg";
     // A path that the programs cannot open is of no use.
     if (Utf16Length(path) >= kLongestPath) {
-      ++result.passedOver;
+      result.PassOver(relativePath, "its path in the picture folder would be too long");
       continue;
     }
     if (place.needsFileLink) {
+      const bool named = PathExists(path);
       const FileLinkResult link = MakeFolderTree(ParentOf(path))
                                       ? MakeFileLink(path, folder + separator + relativePath)
                                       : FileLinkResult::Failed;
       if (link == FileLinkResult::Failed) {
-        ++result.passedOver;
+        result.PassOver(relativePath, "it cannot be linked into the picture folder");
         continue;
       }
-      if (link != FileLinkResult::Kept) made.Add(path);
-      linked.insert(path);
+      if (!named) made.Add(path);
     }
     fileParts[relativePath] = place.filePart;
     photos.push_back(FoundPhoto{relativePath, *meta});
@@ -193,18 +201,58 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     picture.filePart = fileParts[photo.relativePath];
     result.pictures.push_back(std::move(picture));
   }
-
-  // File links of photos that are gone (or no longer need one) are dropped: a hard link would
-  // keep a deleted photo on the disk.
-  if (FolderExists(fileLinks)) {
-    const std::atomic<bool> never{false};
-    const FolderListing old = ListJpegFiles(fileLinks, true, static_cast<std::size_t>(kMostImportedFiles) * 2,
-                                            never, nullptr);
-    for (const std::string& file : old.files) {
-      if (linked.count(fileLinks + "\\" + file) == 0) RemoveFile(fileLinks + "\\" + file);
-    }
-  }
   return result;
+}
+
+void ImportResult::PassOver(const std::string& path, const std::string& why) {
+  ++passedOver;
+  passedOverFiles.push_back(PassedOverFile{path, why});
+}
+
+namespace {
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string ReadingSummary(const ImportResult& result) {
+  std::string text = Counted(result.pictures.size(), "photo", "photos");
+  if (result.passedOver > 0) {
+    text += ", " + Counted(static_cast<std::size_t>(result.passedOver), "file", "files") +
+            " passed over (double-click here for " + (result.passedOver == 1 ? "its name)" : "their names)");
+  }
+  return text;
+}
+
+std::string PassedOverDetails(const ImportResult& result, std::size_t mostNamed) {
+  std::string text;
+  for (std::size_t i = 0; i < result.passedOverFiles.size() && i < mostNamed; ++i) {
+    const PassedOverFile& file = result.passedOverFiles[i];
+    text += file.path + ": " + file.why + "\n";
+  }
+  if (result.passedOverFiles.size() > mostNamed) {
+    text += "... and " + Counted(result.passedOverFiles.size() - mostNamed, "file", "files") + " more\n";
+  }
+  return text;
+}
+
+std::string ReadingFault(const ImportResult& result) {
+  if (result.folderMissing) return "The folder cannot be found.";
+  const auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
+  if (!result.unlistedFolders.empty()) {
+    const std::string& first = result.unlistedFolders.front();
+    if (first.empty()) return "The folder cannot be read.";
+    return "The folder " + quoted(first) + " in it cannot be read.";
+  }
+  const std::size_t files = result.unreadableFiles.size();
+  if (files == 1) return "The file " + quoted(result.unreadableFiles.front()) + " cannot be read.";
+  if (files > 1) {
+    return std::to_string(files) + " files cannot be read, the first of them " +
+           quoted(result.unreadableFiles.front()) + ".";
+  }
+  return {};
 }
 
 }  // namespace lumivane

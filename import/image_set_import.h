@@ -29,6 +29,11 @@ struct ImportProgress {
   int total = 0;  // files found so far (grows while the folder is still being listed)
 };
 
+struct PassedOverFile {
+  std::string path;  // below the folder
+  std::string why;   // "it cannot be read", ...
+};
+
 struct ImportResult {
   bool cancelled = false;
   std::vector<ImportedPicture> pictures;  // in the set's order
@@ -36,7 +41,24 @@ struct ImportResult {
   bool folderMissing = false;             // the folder was not there (or is no folder)
   bool capped = false;                    // the folder held more than kMostImportedFiles photos:
                                           // the first of them (by path) were taken
+  std::vector<std::string> unlistedFolders;  // there, but not listed (to the end): "" the folder
+  std::vector<std::string> unreadableFiles;  // listed, but could not be opened or read (also
+                                             // counted in passedOver)
+  std::vector<PassedOverFile> passedOverFiles;  // each file passed over, in the listing's order
+
+  void PassOver(const std::string& path, const std::string& why);
 };
+
+// What the status bar tells after a reading: "20 photos, 1 file passed over (...)".
+std::string ReadingSummary(const ImportResult& result);
+// The files passed over and why, a line each, the first mostNamed of them.
+std::string PassedOverDetails(const ImportResult& result, std::size_t mostNamed);
+
+// Why the reading does not tell what the folder holds (it is not there, it or a folder below it
+// could not be listed, or some of its files could not be read: a sleeping network drive,
+// changed permissions, a cloud drive's files while offline), for the user; empty when it does.
+// A set is never replaced by such a reading.
+std::string ReadingFault(const ImportResult& result);
 
 // The most files one import reads.
 inline constexpr int kMostImportedFiles = 100000;
@@ -47,7 +69,8 @@ inline constexpr int kMostImportedFiles = 100000;
 // that ends in "_"), and returns the set's pictures in order. Unreadable files are passed over
 // and counted. On cancel it stops soon and returns cancelled, having removed what it linked.
 // request.link must be a link that LinkImportedFolder made ("Folders\\<n>"); else it raises an
-// error. File links of photos that have gone since an earlier import of the folder are removed.
+// error. File links that an earlier import made stay: they go when no stored set names them
+// (RemoveUnnamedLinks).
 ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
                           const std::atomic<bool>& cancel,
                           const std::function<void(const ImportProgress&)>& progress);

@@ -12,8 +12,12 @@ namespace lumivane {
 // The photo opened for reading ("rb"), or nothing.
 std::FILE* OpenPhotoFile(const std::string& path);
 bool FolderExists(const std::string& path);
+// Whether anything (a file, a folder, a link) is there under the name.
+bool PathExists(const std::string& path);
 // Makes the folder and every missing one above it. True when it exists afterwards.
 bool MakeFolderTree(const std::string& folder);
+// Removes the file's name; its attributes are never changed (a file link's are the photo's own),
+// so a read-only one stays where the system cannot remove it as it is. True when it is gone.
 bool RemoveFile(const std::string& path);
 // Removes a folder that holds nothing.
 bool RemoveEmptyFolder(const std::string& folder);

@@ -16,6 +16,11 @@ bool FolderExists(const std::string& path) {
   return stat(PosixPath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return lstat(PosixPath(path).c_str(), &info) == 0;
+}
+
 bool MakeFolderTree(const std::string& folder) {
   const std::string path = PosixPath(folder);
   for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {

@@ -15,6 +15,15 @@ bool IsFolder(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// The extended disposition of Windows 10 1809, which the headers give only to programs for it.
+constexpr FILE_INFO_BY_HANDLE_CLASS kFileDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
+constexpr DWORD kDispositionDelete = 0x1;
+constexpr DWORD kDispositionPosixSemantics = 0x2;
+constexpr DWORD kDispositionIgnoreReadOnly = 0x10;
+struct DispositionEx {
+  DWORD flags;
+};
+
 bool IsDots(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
 }
@@ -24,6 +33,10 @@ bool IsDots(const wchar_t* name) {
 std::FILE* OpenPhotoFile(const std::string& path) { return OpenFileAt(path, "rb"); }
 
 bool FolderExists(const std::string& path) { return IsFolder(WideFromUtf8(path)); }
+
+bool PathExists(const std::string& path) {
+  return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 bool MakeFolderTree(const std::string& folder) {
   const std::wstring wide = WideFromUtf8(folder);
@@ -43,14 +56,19 @@ bool MakeFolderTree(const std::string& folder) {
 bool RemoveFile(const std::string& path) {
   const std::wstring wide = WideFromUtf8(path);
   if (DeleteFileW(wide.c_str())) return true;
-  // A read-only copy is removed all the same: it is the import's own.
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;
-  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
-      SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
-    return DeleteFileW(wide.c_str()) != FALSE;
-  }
-  return false;
+  if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) return false;
+  // A file link's attributes are those of the photo itself: read-only stays read-only. The system
+  // is asked to remove this one name while the file stays read-only (NTFS since Windows 10 1809);
+  // where it cannot, the name stays, and the caller tells of it.
+  HANDLE handle = CreateFileW(wide.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  DispositionEx disposition{kDispositionDelete | kDispositionPosixSemantics | kDispositionIgnoreReadOnly};
+  const BOOL marked = SetFileInformationByHandle(handle, kFileDispositionInfoEx, &disposition, sizeof disposition);
+  CloseHandle(handle);
+  return marked != FALSE && GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
 bool RemoveEmptyFolder(const std::string& folder) {

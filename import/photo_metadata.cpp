@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/photo_rules.h"
 #include "import/utf8_text.h"
 
 namespace lumivane {
@@ -111,7 +112,14 @@ void ReadExif(const std::uint8_t* block, std::size_t size, PhotoMetadata& meta) 
     if (value >= 1 && value <= 8) meta.orientation = value;
   }
   meta.title = Ucs2Text(exif_content_get_entry(main, EXIF_TAG_XP_TITLE));
-  if (meta.title.empty()) meta.title = AsciiText(exif_content_get_entry(main, EXIF_TAG_IMAGE_DESCRIPTION));
+  if (meta.title.empty()) {
+    // Many cameras write their own name into every photo's description: that is no title.
+    const std::string description = AsciiText(exif_content_get_entry(main, EXIF_TAG_IMAGE_DESCRIPTION));
+    if (!IsCameraFiller(description, AsciiText(exif_content_get_entry(main, EXIF_TAG_MAKE)),
+                        AsciiText(exif_content_get_entry(main, EXIF_TAG_MODEL)))) {
+      meta.title = description;
+    }
+  }
   meta.artist = AsciiText(exif_content_get_entry(main, EXIF_TAG_ARTIST));
   meta.copyright = AsciiText(exif_content_get_entry(main, EXIF_TAG_COPYRIGHT));
   const std::string taken = AsciiText(exif_content_get_entry(exif, EXIF_TAG_DATE_TIME_ORIGINAL));

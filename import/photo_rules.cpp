@@ -62,7 +62,61 @@ bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
   return false;
 }
 
+// The words of a text, in capitals (ASCII), without the punctuation cameras put around them.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + " ") {
+    const auto u = static_cast<unsigned char>(c);
+    if (u == ' ' || u == '\t' || u == '\0' || u == ',' || u == '.' || u == '_' || u == '-' || u == '/' || u == '(' ||
+        u == ')') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += (u >= 'a' && u <= 'z') ? static_cast<char>(u - 'a' + 'A') : c;
+    }
+  }
+  return words;
+}
+
 }  // namespace
+
+bool IsCameraFiller(const std::string& description, const std::string& make, const std::string& model) {
+  // What cameras and phones write without a make of their own to tell it.
+  static const char* const kFillers[] = {
+      "OLYMPUS DIGITAL CAMERA", "KONICA MINOLTA DIGITAL CAMERA", "MINOLTA DIGITAL CAMERA", "SONY DSC",
+      "DIGITAL CAMERA",         "DIGITAL STILL CAMERA",          "SAMSUNG DIGITAL CAMERA", "EXIF_JPEG_PICTURE",
+      "KODAK DIGITAL STILL CAMERA", "CAMERA",                     "DCIM",                   "DEFAULT",
+  };
+  // The words a camera adds to its make and model.
+  static const char* const kCameraWords[] = {"DIGITAL", "CAMERA", "STILL", "DSC", "IMAGE", "PICTURE", "PHOTO",
+                                             "EXIF", "JPEG", "JPG"};
+  const std::vector<std::string> words = Words(description);
+  if (words.empty()) return true;
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  for (const char* filler : kFillers) {
+    std::string fillerWords;
+    for (const std::string& word : Words(filler)) fillerWords += (fillerWords.empty() ? "" : " ") + word;
+    if (joined == fillerWords) return true;
+  }
+  const std::vector<std::string> makeWords = Words(make);
+  const std::vector<std::string> modelWords = Words(model);
+  if (makeWords.empty() && modelWords.empty()) return false;
+  bool camerasOwn = false;  // at least one word of the make or model
+  for (const std::string& word : words) {
+    const auto in = [&](const std::vector<std::string>& list) {
+      return std::find(list.begin(), list.end(), word) != list.end();
+    };
+    if (in(makeWords) || in(modelWords)) {
+      camerasOwn = true;
+    } else if (std::none_of(std::begin(kCameraWords), std::end(kCameraWords),
+                            [&](const char* w) { return word == w; })) {
+      return false;  // a word of a person's
+    }
+  }
+  return camerasOwn;
+}
 
 std::string CatalogueText(const std::string& text, std::size_t maxBytes) {
   return CutUtf8(ReplaceReserved(text, false), maxBytes);
@@ -111,14 +165,12 @@ void SortPhotos(std::vector<FoundPhoto>& photos) {
   });
 }
 
-std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing, NameFold fold) {
+std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing) {
   std::string name = TrimmedText(CutUtf8(TrimmedText(ReplaceReserved(wanted, true)), kMaxSetNameBytes));
   if (name.empty()) name = "Photos";
   const auto taken = [&](const std::string& candidate) {
     return std::any_of(existing.begin(), existing.end(),
-                       [&](const std::string& other) {
-                         return fold ? fold(other) == fold(candidate) : SameTextIgnoringCase(other, candidate);
-                       });
+                       [&](const std::string& other) { return SameTextIgnoringCase(other, candidate); });
   };
   if (!taken(name)) return name;
   for (std::size_t n = 2;; ++n) {

@@ -14,6 +14,12 @@ namespace lumivane {
 // cut (on a UTF-8 character boundary) to maxBytes.
 std::string CatalogueText(const std::string& text, std::size_t maxBytes);
 
+// Whether an EXIF ImageDescription is what a camera writes into every photo rather than a person's
+// title: empty, a known filler ("OLYMPUS DIGITAL CAMERA", "SONY DSC"), or words of the camera's
+// own Make and Model with no more than the words cameras add ("DIGITAL", "CAMERA", "DSC", ...).
+// Compared without regard to case or runs of blanks.
+bool IsCameraFiller(const std::string& description, const std::string& make, const std::string& model);
+
 // The photo's own title, else its file name without the extension and with "_" and "-" turned
 // into spaces. Ready for the entry: through CatalogueText at 255 bytes, without blanks at either
 // end (a title of blanks alone counts as none).
@@ -38,11 +44,7 @@ void SortPhotos(std::vector<FoundPhoto>& photos);
 // wanted (or "Photos" when it has nothing left), made a valid set name (no "\", "*" or "=":
 // "\" and "=" become "-", "*" becomes "+", control characters spaces; no blanks at either end;
 // at most 100 bytes, since the name is also its registry key's) and unique among existing
-// (case-insensitively) by " (2)", " (3)", ...
-// Names that are the same under fold count as one name. The registry's keys ignore case in every
-// script, so the Windows programs pass a fold that does too; without one, ASCII case is ignored.
-using NameFold = std::string (*)(const std::string&);
-std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing,
-                          NameFold fold = nullptr);
+// (case-insensitively in every script, as the registry's key names are) by " (2)", " (3)", ...
+std::string UniqueSetName(const std::string& wanted, const std::vector<std::string>& existing);
 
 }  // namespace lumivane

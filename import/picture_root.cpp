@@ -1,8 +1,14 @@
 #include "import/picture_root.h"
 
+#include <atomic>
+#include <map>
+#include <set>
+
 #include "base/exceptions.h"
 #include "base/text_case.h"
 #include "import/folder_link.h"
+#include "import/folder_listing.h"
+#include "import/image_set_import.h"
 #include "import/photo_files.h"
 
 namespace lumivane {
@@ -60,6 +66,11 @@ std::string EnsureUserPictureRoot(const std::string& currentRoot) {
   return root;
 }
 
+bool RemoveUserPictureRoot() {
+  const std::string root = UserPictureRoot();
+  return RemoveFolderTree(root.substr(0, root.size() - 1));
+}
+
 std::string LinkImportedFolder(const std::string& root, const std::string& folder) {
   const std::string base = WithFinalBackslash(root);
   if (!MakeFolderTree(base + "Folders")) throw Exception("The folder " + base + "Folders cannot be made.");
@@ -83,12 +94,47 @@ std::string LinkedFolder(const std::string& root, const std::string& link) {
   return FolderLinkTarget(WithFinalBackslash(root) + link);
 }
 
-void RemoveImportedLinks(const std::string& root, const std::string& link) {
+bool RemoveImportedLinks(const std::string& root, const std::string& link) {
   // Only what the import made: the link (never a folder of its own) and the file links' folder.
-  if (LinkNumber(link).empty()) return;
+  if (LinkNumber(link).empty()) return true;
   const std::string base = WithFinalBackslash(root);
-  RemoveFolderLink(base + link);  // refuses anything but a link
-  RemoveFolderTree(base + FileLinksFolder(link));
+  const bool linkGone = RemoveFolderLink(base + link) || !Exists(base + link);  // refuses anything but a link
+  return RemoveFolderTree(base + FileLinksFolder(link)) && linkGone;
+}
+
+bool RemoveUnnamedLinks(const std::string& root, const std::vector<NamedLinks>& sets) {
+  const std::string base = WithFinalBackslash(root);
+  std::map<std::string, std::set<std::string, CaseInsensitiveLess>, CaseInsensitiveLess> named;
+  for (const NamedLinks& set : sets) {
+    if (LinkNumber(set.link).empty()) continue;
+    auto& files = named[set.link];
+    for (const std::string& filePart : set.fileParts) files.insert(base + filePart + ".jpg");
+  }
+  bool allGone = true;
+  for (const std::string& name : SubFolderNames(base + "Folders")) {
+    const std::string link = kFolders + name;
+    if (LinkNumber(link).empty() || named.count(link) != 0) continue;
+    if (!RemoveFolderLink(base + link) && Exists(base + link)) allGone = false;
+  }
+  for (const std::string& name : SubFolderNames(base + "Linked")) {
+    const std::string link = kFolders + name;
+    if (LinkNumber(link).empty()) continue;
+    const std::string fileLinks = base + FileLinksFolder(link);
+    const auto set = named.find(link);
+    if (set == named.end()) {
+      if (!RemoveFolderTree(fileLinks)) allGone = false;
+      continue;
+    }
+    // A hard link of a photo that is gone would keep it on the disk.
+    const std::atomic<bool> never{false};
+    const FolderListing made =
+        ListJpegFiles(fileLinks, true, static_cast<std::size_t>(kMostImportedFiles) * 2, never, nullptr);
+    for (const std::string& file : made.files) {
+      const std::string path = fileLinks + "\\" + file;
+      if (set->second.count(path) == 0 && !RemoveFile(path)) allGone = false;
+    }
+  }
+  return allGone;
 }
 
 std::string FileLinksFolder(const std::string& link) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace lumivane {
 
@@ -24,13 +25,31 @@ bool IsUserPictureRoot(const std::string& root);
 // Raises an error with a message for the user when the root cannot be made.
 std::string EnsureUserPictureRoot(const std::string& currentRoot);
 
+// Removes the user's picture root with everything in it: each link in it as a link, and what the
+// links reach stays as it is. True when it is gone (or was never there).
+bool RemoveUserPictureRoot();
+
 // A new directory link "Folders\<n>" below root to folder, with the smallest free n; returns its
 // name ("Folders\\<n>"). Raises an error with a message for the user when it cannot be made.
 std::string LinkImportedFolder(const std::string& root, const std::string& folder);
 // The folder a link points to, or empty.
 std::string LinkedFolder(const std::string& root, const std::string& link);
-// Removes the directory link and the file links made for it; never the user's photos.
-void RemoveImportedLinks(const std::string& root, const std::string& link);
+// Removes the directory link and the file links made for it; never the user's photos, nor
+// anything of theirs. False when something is left that could not be removed as it is.
+bool RemoveImportedLinks(const std::string& root, const std::string& link);
+
+// What a stored set needs below the picture root: its directory link ("Folders\<n>") and the
+// file parts of its pictures.
+struct NamedLinks {
+  std::string link;
+  std::vector<std::string> fileParts;
+};
+// Removes what imports made below root that no stored set names: the directory links
+// "Folders\<n>" and file link folders "Linked\<n>" of no set, and the file links in a set's
+// "Linked\<n>" that none of its pictures names. What an import left after a crash, a kill or a
+// log-off goes this way. Nothing else below root is touched, no link is entered, and no photo
+// changes. False when something could not be removed.
+bool RemoveUnnamedLinks(const std::string& root, const std::vector<NamedLinks>& sets);
 
 // The folder of the file links made for a directory link: "Linked\<n>" for "Folders\<n>"; empty
 // for a text that is no such link.

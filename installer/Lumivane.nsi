@@ -320,6 +320,9 @@ Section "Uninstall"
   Delete "$WINDIR\Lumivane.bmp"
   Delete "$4\Lumivane.bmp"
   Delete "$4\Lumivane.bmp.*.tmp"
+  ; The user's own picture root holds links to the user's photos: the configuration program
+  ; removes each as a link, never entering one, and changes no photo (RMDir /r would not do).
+  ExecWait '"$INSTDIR\Lumivane_cfg.exe" /uninstall'
   RMDir "$4"
   ${GetParent} "$4" $0
   RMDir $0

@@ -1,4 +1,6 @@
-// ASCII case-insensitive comparison, as the registry and the profile files compare names.
+// Comparing texts without regard to case, as the registry compares key and value names and the
+// file system file names: letter by letter in every script ("Über" and "über" name one key), for
+// UTF-8 texts. Every comparison of names that become keys or files goes through it.
 #pragma once
 
 #include <string>

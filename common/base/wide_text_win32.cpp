@@ -24,10 +24,4 @@ std::string Utf8FromWide(const std::wstring& wide) {
   return utf8;
 }
 
-std::string UpperCaseUtf8(const std::string& utf8) {
-  std::wstring wide = WideFromUtf8(utf8);
-  if (!wide.empty()) CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
-  return Utf8FromWide(wide);
-}
-
 }  // namespace lumivane

@@ -7,7 +7,5 @@ namespace lumivane {
 
 std::wstring WideFromUtf8(const std::string& utf8);
 std::string Utf8FromWide(const std::wstring& wide);
-// The text in capitals in every script, as the registry compares key names.
-std::string UpperCaseUtf8(const std::string& utf8);
 
 }  // namespace lumivane

@@ -1,13 +1,17 @@
 // The import's files and links on a POSIX system (the Windows edges are tested under Wine).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 
 #include "core/test_files.h"
 #include "import/folder_link.h"
 #include "import/folder_listing.h"
+#include "import/image_set_import.h"
 #include "import/photo_files.h"
+#include "import/picture_root.h"
 
 namespace lumivane {
 namespace {
@@ -41,6 +45,24 @@ TEST(ImportFiles, LinksReachTheirFolderAndAreRemovedWithoutWhatTheyReach) {
   EXPECT_EQ(ReadWholeFile(photos + "/a.jpg"), "A");
   EXPECT_EQ(ReadWholeFile(photos + "/sub/b.JPEG"), "B");
   EXPECT_TRUE(RemoveFolderLink(photos + "\\sub\\loop"));
+}
+
+// A photo that is listed but cannot be opened (here a link to a file that has gone; on Windows
+// also a locked file or an offline cloud file) is told of by name, and the reading says so.
+TEST(ImportFiles, APhotoThatCannotBeReadIsToldOf) {
+  ScratchFolder scratch;
+  const std::string photos = scratch.File("photos");
+  ASSERT_TRUE(MakeFolderTree(photos));
+  Write(photos + "/a.jpg", ReadWholeFile(Fixture("colour.jpg")));
+  ASSERT_EQ(symlink((photos + "/nowhere.jpg").c_str(), (photos + "/gone.jpg").c_str()), 0);
+  const std::string root = scratch.File("root") + "\\";
+  const std::string link = LinkImportedFolder(root, photos);
+  const std::atomic<bool> cancel{false};
+  const ImportResult result = ImportFolder(ImportRequest{photos, false, "", link}, root, cancel, nullptr);
+  EXPECT_EQ(result.pictures.size(), 1u);
+  EXPECT_EQ(result.unreadableFiles, (std::vector<std::string>{"gone.jpg"}));
+  EXPECT_TRUE(result.unlistedFolders.empty());
+  EXPECT_EQ(ReadingFault(result), "The file \"gone.jpg\" cannot be read.");
 }
 
 TEST(ImportFiles, JpegNames) {

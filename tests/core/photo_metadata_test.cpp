@@ -44,6 +44,8 @@ TEST(PhotoMetadata, ReadsWhatEachPhotoSaysAndPassesOverBrokenFiles) {
       {"exif_small.jpg", true, 96, 60, 3, "Dunes at dusk", "Ann Berg", "(c) 2024 Ann Berg", "2021:06:01 12:30:00"},
       {"exif_big.jpg", true, 5640, 3172, 3, "Dunes at dusk", "Ann Berg", "(c) 2024 Ann Berg", "2021:06:01 12:30:00"},
       {"description.jpg", true, 96, 60, 1, "Sand and sky", "Ann Berg", "Morvanta", ""},
+      {"camera_filler.jpg", true, 96, 60, 1, "", "", "", ""},  // the camera's words are no title
+      {"camera_filler_xmp.jpg", true, 96, 60, 1, "Harbour", "", "", ""},
       {"xmp_only.jpg", true, 96, 60, 1, "Dunen", "Ann Berg", "CC BY 4.0", ""},
       {"exif_and_xmp.jpg", true, 96, 60, 1, "Xmp title", "Exif Artist", "Xmp rights", ""},
       {"xmp_by_hand.jpg", true, 96, 60, 1, "Dunes", "First", "Plain rights", ""},

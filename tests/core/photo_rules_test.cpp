@@ -62,6 +62,33 @@ TEST(PhotoRules, TitleIsThePhotosOwnElseItsFileName) {
   }
 }
 
+// Descriptions as cameras write them (with the make and model of the same photos) and as people do.
+TEST(PhotoRules, ACamerasFillerIsNoTitle) {
+  const struct {
+    const char* description;
+    const char* make;
+    const char* model;
+    bool filler;
+  } cases[] = {
+      {"OLYMPUS DIGITAL CAMERA         ", "OLYMPUS IMAGING CORP.", "E-M10", true},
+      {"OLYMPUS DIGITAL CAMERA", "", "", true},
+      {"KONICA MINOLTA DIGITAL CAMERA", "Konica Minolta Camera, Inc.", "DiMAGE Z3", true},
+      {"SONY DSC", "SONY", "DSC-W55", true},
+      {"Digital Camera", "Vivitar", "ViviCam 5118", true},
+      {"KODAK Digital Still Camera", "EASTMAN KODAK COMPANY", "KODAK EASYSHARE C875", true},
+      {"Exif_JPEG_PICTURE", "", "", true},
+      {"SAMSUNG", "SAMSUNG", "SM-G991B", true},
+      {"Canon EOS 5D", "Canon", "Canon EOS 5D", true},
+      {"   ", "Canon", "Canon EOS 5D", true},
+      {"Olympus mountain at dawn", "OLYMPUS IMAGING CORP.", "E-M10", false},
+      {"My new camera", "Canon", "Canon EOS 5D", false},
+      {"Sand and sky", "", "", false},
+      {"Canon", "", "", false},  // without the make to tell, a word may be a title
+      {"Sony Center, Berlin", "SONY", "DSC-W55", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsCameraFiller(c.description, c.make, c.model), c.filler) << c.description;
+}
+
 TEST(PhotoRules, CreditsAreArtistAndCopyrightElseTheSets) {
   struct Case {
     std::string artist;

@@ -206,6 +206,28 @@ TEST_P(RegistryContract, TextsAndKeyNamesInEveryScriptReadBackAsWritten) {
   R().DeleteTree("Software\\LumivaneContract");
 }
 
+// Key names ignore case in every script, letter by letter: "ß" has no capital of its own.
+TEST_P(RegistryContract, KeyNamesThatDifferInCaseInAnyScriptNameOneKey) {
+  const struct {
+    const char* made;
+    const char* asked;
+    bool same;
+  } cases[] = {
+      {"Trip", "TRIP", true},     {"Über", "über", true},        {"Фото", "фОТО", true},
+      {"Ωmega", "ωMEGA", true},   {"Čas", "čAS", true},          {"Straße", "STRASSE", false},
+      {"写真", "写真", true},      {"Über", "Uber", false},       {"𐐀", "𐐨", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.made) + " / " + c.asked);
+    const std::string base = "Software\\LumivaneContract\\Keys\\";
+    { TScrRegistry(R().Backend(), base + c.made).WriteInteger("n", 1); }
+    EXPECT_EQ(R().KeyExists(base + c.asked), c.same);
+    EXPECT_TRUE(R().Backend().DeleteKey(base + c.asked));
+    EXPECT_EQ(R().KeyExists(base + c.made), !c.same);
+    R().DeleteTree("Software\\LumivaneContract");
+  }
+}
+
 TEST_P(RegistryContract, ReadValueReadsWithoutCreatingOrStoringAnything) {
   const std::string policy = "Software\\LumivaneContract\\Policies\\Desktop";
   EXPECT_FALSE(R().Backend().ReadValue(policy, "SCRNSAVE.EXE"));

@@ -20,6 +20,42 @@ void PutCoasts(RegistryBackend& r) {
   PutEntries(r, ImageSetKey("Empty"), {});
 }
 
+// The new set's key is the deleted one's when their names differ in case alone, in any script:
+// Apply keeps it, with the new set's pictures and record.
+TEST_P(CatalogueOnStore, ASetDeletedAndMadeAgainUnderItsNameInAnyCaseKeepsTheKey) {
+  const auto made = [](const std::string& name, const std::string& link, const std::string& title) {
+    auto set = std::make_unique<ImageSet>();
+    set->Name = name;
+    set->Imported = ImportedSetRecord{"D:\\Photos", false, "", link};
+    set->Pics.push_back(std::make_unique<Pic>(Pic{title, "", link + "\\" + title, true}));
+    return set;
+  };
+  const std::pair<const char*, const char*> names[] = {{"Trip", "trip"}, {"Über", "über"}, {"Фото", "ФОТО"}};
+  for (const auto& [old, again] : names) {
+    SCOPED_TRACE(again);
+    {
+      TImageSetList list(R().Backend());
+      list.AddSet(made(old, "Folders\\1", "a"));
+      list.Save();
+    }
+    {
+      TImageSetList list(R().Backend());
+      list.DeleteSet(0);
+      list.AddSet(made(again, "Folders\\2", "b"));
+      list.Save();
+    }
+    TImageSetList list(R().Backend());
+    ASSERT_EQ(list.Sets.size(), 1u);
+    EXPECT_EQ(list.SetName(0), again);
+    ASSERT_EQ(list.PictureCount(0), 1);
+    EXPECT_EQ(list.PictureFile(0, 0), "Folders\\2\\b");
+    ASSERT_NE(list.ImportedRecord(0), nullptr);
+    EXPECT_EQ(list.ImportedRecord(0)->link, "Folders\\2");
+    list.DeleteSet(0);
+    list.Save();
+  }
+}
+
 TEST_P(CatalogueOnStore, LoadsEverySetWithItsPicturesInStoredOrder) {
   PutCoasts(R().Backend());
   TImageSetList list(R().Backend());

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -221,6 +222,50 @@ TEST_F(ImageSetsTest, ANewSetFromAFolderIsChosenShownAndStoredAtApply) {
   EXPECT_EQ(Items(*main), (std::vector<std::string>{"a blue sea+", "b red sun+"}));
   NewSet(*main, trip_.string(), false, "Holiday");
   EXPECT_EQ(ChosenSet(*main), "Holiday");
+}
+
+// An imported set is the user's own photos: no publisher's link over them, no credits button, and
+// its first picture on show, right after the import and after a restart alike.
+TEST_F(ImageSetsTest, AnImportedSetShowsItsFirstPhotoWithoutThePublishersLinkAlsoAfterARestart) {
+  {
+    auto main = Make();
+    ASSERT_EQ(ChosenSet(*main), "Colours");
+    EXPECT_TRUE(IsWindowVisible(main->WebLink.Handle())) << "over a credits picture";
+    NewSet(*main, trip_.string());
+    EXPECT_FALSE(IsWindowVisible(main->WebLink.Handle()));
+    EXPECT_FALSE(main->InfoBtn->Enabled());
+    EXPECT_EQ(main->Title.Text(), "a blue sea");
+    main->ApplyChanges();
+  }
+  auto main = Make();
+  ASSERT_EQ(ChosenSet(*main), "Trip");
+  EXPECT_EQ(main->ImageList.ItemIndex(), 0);
+  EXPECT_EQ(main->Title.Text(), "a blue sea");
+  EXPECT_EQ(main->Credits.Text(), "Ann");
+  EXPECT_FALSE(IsWindowVisible(main->WebLink.Handle()));
+  EXPECT_FALSE(main->InfoBtn->Enabled());
+  // Back to a set with a credits picture: its link and button as before.
+  main->ImageSetList.SetItemIndex(0);
+  main->ImageSetListChange();
+  EXPECT_TRUE(IsWindowVisible(main->WebLink.Handle()));
+  EXPECT_FALSE(main->InfoBtn->Enabled()) << "its credits picture on show";
+}
+
+// The status bar counts the photos and the files passed over; a double click on it names them.
+TEST_F(ImageSetsTest, TheFilesPassedOverAreNamedWithWhy) {
+  std::ofstream((trip_ / "broken.jpg").string(), std::ios::binary) << "no photo";
+  auto main = Make();
+  NewSet(*main, trip_.string());
+  EXPECT_EQ(main->StatusBar.PanelText(1), "3 photos, 1 file passed over (double-click here for its name)");
+  DialogAnswer ok("Files Passed Over", IDOK);
+  NMMOUSE click{};
+  click.hdr.hwndFrom = main->StatusBar.Handle();
+  click.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(main->StatusBar.Handle()));
+  click.hdr.code = NM_DBLCLK;
+  click.dwItemSpec = 1;
+  SendMessageW(main->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+  EXPECT_TRUE(ok.Answered());
+  EXPECT_NE(ok.Text().find("broken.jpg: it is no JPEG photo that can be shown"), std::string::npos) << ok.Text();
 }
 
 // The close question covers a new set: OK stores it; Cancel drops it, and the links made for it.

@@ -214,7 +214,7 @@ TEST(ImportFolder, EveryPhotoIsReachedAsRootFilePartAndJpgAndRemovingTheLinksLea
   ExpectPhotosUntouched(folder);
 }
 
-TEST(ImportFolder, ReadingAgainKeepsTheFilePartsAndDropsTheLinksOfVanishedPhotos) {
+TEST(ImportFolder, ReadingAgainKeepsTheFilePartsAndTheLinksOfVanishedPhotosGoWhenNoStoredSetNamesThem) {
   TempFolder temp;
   const PhotoFolder folder = MakePhotoFolder(temp);
   const std::string root = temp / "Pictures\\";
@@ -226,11 +226,17 @@ TEST(ImportFolder, ReadingAgainKeepsTheFilePartsAndDropsTheLinksOfVanishedPhotos
     EXPECT_EQ(again.pictures[i].filePart, first.pictures[i].filePart);
   }
 
-  // A photo deleted from the folder is deleted for good: no file link keeps it.
+  // A photo deleted from the folder is deleted for good once the set that no longer names it is
+  // stored: no file link keeps it then. Until then the stored set still shows it.
   ASSERT_TRUE(RemoveFile(folder.path + "\\wide.jpg"));
   ASSERT_TRUE(RemoveFile(folder.path + "\\Dune.jpg"));
   const ImportResult after = Import(folder, root, link, true);
   EXPECT_EQ(after.pictures.size(), first.pictures.size() - 2);
+  EXPECT_EQ(ReadFileAt(root + "Linked\\1\\wide.jpg_.jpg"), folder.photos.at("wide.jpg"))
+      << "the reading alone removes nothing";
+  NamedLinks stored{link, {}};
+  for (const ImportedPicture& picture : after.pictures) stored.fileParts.push_back(picture.filePart);
+  EXPECT_TRUE(RemoveUnnamedLinks(root, {stored}));
   EXPECT_FALSE(Exists(root + "Linked\\1\\wide.jpg_.jpg"));
   EXPECT_EQ(ReadFileAt(root + "Linked\\1\\other.jpeg.jpg"), folder.photos.at("other.jpeg"));
   RemoveImportedLinks(root, link);
@@ -264,6 +270,63 @@ TEST(ImportFolder, CancelStopsAndLeavesNothingBehind) {
   ExpectPhotosUntouched(folder);
 }
 
+// A Refresh cancelled leaves the disk as the stored set needs it: the file links it names stay,
+// also one made again because an editor saved its photo anew (a new file under the old name).
+TEST(ImportFolder, CancelLeavesEveryLinkThatTheStoredSetNames) {
+  TempFolder temp;
+  const PhotoFolder folder = MakePhotoFolder(temp);
+  const std::string root = temp / "Pictures\\";
+  const std::string link = LinkImportedFolder(root, folder.path);
+  const ImportResult stored = Import(folder, root, link, true);
+  ASSERT_FALSE(stored.pictures.empty());
+  const std::string edited = ReadWholeFile(Fixture("photo_dune.jpg"));
+  ASSERT_TRUE(RemoveFile(folder.path + "\\other.jpeg"));
+  WriteFileAt(folder.path + "\\other.jpeg", edited);
+  WriteFileAt(folder.path + "\\new.jpeg", edited);
+
+  std::atomic<bool> cancel{false};
+  const ImportResult result =
+      ImportFolder(ImportRequest{folder.path, true, "", link}, root, cancel, [&](const ImportProgress& p) {
+        if (p.total > 0 && p.done == p.total) cancel = true;  // every file read and linked
+      });
+  EXPECT_TRUE(result.cancelled);
+  for (const ImportedPicture& picture : stored.pictures) {
+    EXPECT_TRUE(Exists(root + picture.filePart + ".jpg")) << picture.filePart;
+  }
+  EXPECT_EQ(ReadFileAt(root + "Linked\\1\\other.jpeg.jpg"), edited);
+  EXPECT_FALSE(Exists(root + "Linked\\1\\new.jpeg.jpg")) << "made by the cancelled run alone";
+  RemoveImportedLinks(root, link);
+}
+
+TEST(ImportFolder, RemovingALinkNeverChangesTheReadOnlyPhotoItIs) {
+  // A file link is the photo itself under a second name: its attributes are the photo's.
+  TempFolder temp;
+  const std::string photos = temp / "photos";
+  ASSERT_TRUE(MakeFolderTree(photos));
+  const std::string photo = photos + "\\kept.jpeg";
+  const std::string bytes = ReadWholeFile(Fixture("colour.jpg"));
+  WriteFileAt(photo, bytes);
+  ASSERT_TRUE(SetFileAttributesW(WideFromUtf8(photo).c_str(), FILE_ATTRIBUTE_READONLY));
+  const std::string root = temp / "Pictures\\";
+  const std::string link = LinkImportedFolder(root, photos);
+  const std::atomic<bool> cancel{false};
+  const ImportResult result = ImportFolder(ImportRequest{photos, false, "", link}, root, cancel, nullptr);
+  ASSERT_EQ(result.pictures.size(), 1u);
+  const std::string made = root + result.pictures[0].filePart + ".jpg";
+  ASSERT_EQ(ReadFileAt(made), bytes);
+
+  const bool gone = RemoveImportedLinks(root, link);
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(photo).c_str());
+  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(attributes & FILE_ATTRIBUTE_READONLY, 0u) << "the user's photo is read-only still";
+  EXPECT_EQ(ReadFileAt(photo), bytes);
+  EXPECT_EQ(gone, !Exists(made)) << "a link left in place is told of";
+
+  SetFileAttributesW(WideFromUtf8(photo).c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_TRUE(RemoveImportedLinks(root, link));
+  EXPECT_FALSE(Exists(made));
+}
+
 TEST(ImportFolder, AFolderThatIsNotThereGivesAnEmptyResultAndCannotBeLinked) {
   TempFolder temp;
   const std::string root = temp / "Pictures\\";
@@ -291,6 +354,43 @@ TEST(ImportFolder, AFolderThatIsNotThereGivesAnEmptyResultAndCannotBeLinked) {
   EXPECT_FALSE(IsFolderLink(root + link));
   EXPECT_EQ(LinkImportedFolder(root, temp / "Pictures"), "Folders\\1");
   RemoveImportedLinks(root, "Folders\\1");
+}
+
+// What an import made and no stored set names (left by a crash, a kill, a log-off before Apply,
+// or dropped by a Refresh) goes; what a stored set names stays, and so does every photo.
+TEST(PictureRoot, WhatNoStoredSetNamesIsRemovedAndThePhotosStay) {
+  TempFolder temp;
+  const PhotoFolder folder = MakePhotoFolder(temp);
+  const std::string root = temp / "Pictures\\";
+  ASSERT_TRUE(MakeFolderTree(temp / "Pictures"));
+  ASSERT_TRUE(MakeFolderLink(root + "weather", folder.path));  // an installed set's folder
+  const std::string stored = LinkImportedFolder(root, folder.path);
+  const ImportResult kept = Import(folder, root, stored, true);
+  const std::string left = LinkImportedFolder(root, folder.path);
+  ASSERT_FALSE(Import(folder, root, left, true).pictures.empty());
+  ASSERT_TRUE(Exists(root + "Linked\\2\\other.jpeg.jpg"));
+
+  // The stored set no longer names "other.jpeg" (a Refresh dropped it, and Apply stored that).
+  NamedLinks named{stored, {}};
+  for (const ImportedPicture& picture : kept.pictures) {
+    if (picture.filePart != "Linked\\1\\other.jpeg") named.fileParts.push_back(picture.filePart);
+  }
+  EXPECT_TRUE(RemoveUnnamedLinks(root, {named}));
+  EXPECT_TRUE(IsFolderLink(root + stored));
+  EXPECT_TRUE(Exists(root + "Linked\\1\\wide.jpg_.jpg"));
+  EXPECT_TRUE(Exists(root + "Linked\\1\\ends_.jpg.jpg"));
+  EXPECT_FALSE(Exists(root + "Linked\\1\\other.jpeg.jpg"));
+  EXPECT_FALSE(Exists(root + left));
+  EXPECT_FALSE(Exists(root + "Linked\\2"));
+  EXPECT_TRUE(IsFolderLink(root + "weather"));
+  ExpectPhotosUntouched(folder);
+
+  // Without any stored set, nothing of the imports is left.
+  EXPECT_TRUE(RemoveUnnamedLinks(root, {}));
+  EXPECT_FALSE(Exists(root + stored));
+  EXPECT_FALSE(Exists(root + "Linked\\1"));
+  EXPECT_TRUE(RemoveFolderLink(root + "weather"));
+  ExpectPhotosUntouched(folder);
 }
 
 TEST(PictureRoot, TheUsersRootLinksTheFoldersOfTheOldRootSoThatInstalledFilePartsStayValid) {
@@ -361,6 +461,6 @@ TEST(UniqueSetName, NamesThatTheRegistryTakesForOneKeyAreMadeUnique) {
       {"Straße", {"Strasse"}, "Straße"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(lumivane::UniqueSetName(c.wanted, c.existing, lumivane::UpperCaseUtf8), c.name) << c.wanted;
+    EXPECT_EQ(lumivane::UniqueSetName(c.wanted, c.existing), c.name) << c.wanted;
   }
 }

@@ -22,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/wide_text_win32.h"
 #include "cfg/image_set_list.h"
+#include "import/folder_link.h"
 #include "import/image_set_import.h"
 #include "import/imported_sets.h"
 #include "import/photo_files.h"
@@ -674,6 +676,52 @@ TEST_F(Installer, UninstallRemovesWhatItWroteAndLeavesTheUsersOwn) {
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kRunKey, L"Lumivane Test Other").text, L"C:\\other.exe");
   EXPECT_EQ(Read(HKEY_CURRENT_USER, L"Software\\Morvanta\\Other", L"Kept").text, L"yes");
   EXPECT_TRUE(Exists(mine + L"\\Mine.jpg"));
+}
+
+// The user's picture root holds links into the user's photo folders: the uninstaller removes it
+// and each link in it as a link, and every photo stays as it was, a read-only one read-only.
+TEST_F(Installer, UninstallRemovesThePictureRootAndLeavesEveryPhotoItsLinksReach) {
+  ASSERT_EQ(Install(), 0);
+  const std::string photos = "C:\\Lumivane Test Photos";
+  RemoveTree(WideFromUtf8(photos));
+  ASSERT_TRUE(MakeFolderTree(photos + "\\sub"));
+  const std::vector<std::pair<std::string, std::string>> kept = {
+      {"a.jpg", "photo a"}, {"sub\\b.jpeg", "photo b"}, {"ro.jpeg", "read-only photo"}};
+  for (const auto& [name, bytes] : kept) {
+    std::ofstream(photos + "\\" + name, std::ios::binary) << bytes;
+  }
+  const std::wstring readOnly = WideFromUtf8(photos + "\\ro.jpeg");
+  ASSERT_TRUE(SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+
+  // The root as imports make it: links to the installed sets' folders, a link to the folder,
+  // file links of single photos, a copy.
+  const std::string root = EnsureUserPictureRoot(Narrow(kInstallFolder) + "\\Images\\");
+  ASSERT_EQ(LinkImportedFolder(root, photos), "Folders\\1");
+  ASSERT_TRUE(MakeFolderTree(root + "Linked\\1\\sub"));
+  EXPECT_NE(MakeFileLink(root + "Linked\\1\\sub\\b.jpeg.jpg", photos + "\\sub\\b.jpeg"), FileLinkResult::Failed);
+  EXPECT_NE(MakeFileLink(root + "Linked\\1\\ro.jpeg.jpg", photos + "\\ro.jpeg"), FileLinkResult::Failed);
+  std::ofstream(root + "Linked\\1\\copy.jpg", std::ios::binary) << "copy";
+
+  ASSERT_EQ(Uninstall(), 0);
+
+  for (const auto& [name, bytes] : kept) {
+    std::ifstream in(photos + "\\" + name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
+  }
+  const DWORD attributes = GetFileAttributesW(readOnly.c_str());
+  EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(attributes & FILE_ATTRIBUTE_READONLY, 0u) << "the read-only photo is read-only still";
+  EXPECT_FALSE(Exists(WideFromUtf8(root + "Folders\\1")));
+  EXPECT_FALSE(Exists(WideFromUtf8(root + "Linked\\1\\copy.jpg")));
+  EXPECT_FALSE(Exists(WideFromUtf8(root + "Linked\\1\\sub\\b.jpeg.jpg")));
+  // The read-only photo's own link goes where the system removes a name without changing the
+  // file (Windows 10 1809 on): elsewhere (Wine 8) it stays, and the folders that hold it.
+  const bool readOnlyLinkLeft = Exists(WideFromUtf8(root + "Linked\\1\\ro.jpeg.jpg"));
+  EXPECT_EQ(Exists(WideFromUtf8(root)), readOnlyLinkLeft) << "the picture root goes with what it holds";
+
+  SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+  RemoveFolderTree(root.substr(0, root.size() - 1));
+  RemoveTree(WideFromUtf8(photos));
 }
 
 // The system's screen saver at uninstall, in the user's registry and in system.ini: cleared (and

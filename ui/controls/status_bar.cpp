@@ -26,6 +26,13 @@ void TStatusBar::SetPanelText(int panel, const std::string& text) {
   SendMessageW(Handle(), SB_SETTEXTW, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(WideFromUtf8(text).c_str()));
 }
 
+bool TStatusBar::OnReflected(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+  if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != NM_DBLCLK) return false;
+  if (OnDblClick) OnDblClick(static_cast<int>(reinterpret_cast<const NMMOUSE*>(lParam)->dwItemSpec));
+  result = 0;
+  return true;
+}
+
 std::string TStatusBar::PanelText(int panel) const {
   const LRESULT info = SendMessageW(Handle(), SB_GETTEXTLENGTHW, static_cast<WPARAM>(panel), 0);
   std::wstring text(static_cast<std::size_t>(LOWORD(info)) + 1, L'\0');

@@ -1,6 +1,7 @@
 // A status bar at the bottom of its form, with panels of fixed widths (the last may take the rest).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,12 @@ class TStatusBar : public Control {
   void SetPanelText(int panel, const std::string& text);
   std::string PanelText(int panel) const;
 
+  // A double click on a panel, with the panel's index.
+  std::function<void(int panel)> OnDblClick;
+
  protected:
   void Prepare(CreateControlArgs& args) override;
+  bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
 }  // namespace lumivane
