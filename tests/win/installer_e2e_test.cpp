@@ -1050,25 +1050,45 @@ std::wstring Text(HWND window) {
 
 // Whether a control below the window (of another process: its text comes by WM_GETTEXT) holds
 // the text.
+struct TextSearch {
+  const std::wstring& text;
+  bool found = false;
+};
+
+BOOL CALLBACK SearchChildText(HWND child, LPARAM lParam) {
+  auto& s = *reinterpret_cast<TextSearch*>(lParam);
+  std::wstring shown(4096, L'\0');
+  DWORD_PTR n = 0;
+  if (SendMessageTimeoutW(child, WM_GETTEXT, shown.size(), reinterpret_cast<LPARAM>(shown.data()), SMTO_ABORTIFHUNG,
+                          5000, &n) != 0) {
+    shown.resize(n);
+    if (shown.find(s.text) != std::wstring::npos) s.found = true;
+  }
+  return !s.found;
+}
+
 bool ShowsText(HWND window, const std::wstring& text) {
-  struct Search {
-    const std::wstring& text;
-    bool found = false;
-  } search{text};
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM lParam) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(lParam);
-        std::wstring shown(4096, L'\0');
-        DWORD_PTR n = 0;
-        if (SendMessageTimeoutW(child, WM_GETTEXT, shown.size(), reinterpret_cast<LPARAM>(shown.data()),
-                                SMTO_ABORTIFHUNG, 5000, &n) != 0) {
-          shown.resize(n);
-          if (shown.find(s.text) != std::wstring::npos) s.found = true;
-        }
-        return !s.found;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TextSearch search{text};
+  EnumChildWindows(window, SearchChildText, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The window's child (of this process or another) whose whole text is the text, or nullptr.
+struct ChildSearch {
+  const wchar_t* text;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindChildWithText(HWND child, LPARAM lParam) {
+  auto& s = *reinterpret_cast<ChildSearch*>(lParam);
+  if (Text(child) != s.text) return TRUE;
+  s.found = child;
+  return FALSE;
+}
+
+HWND ChildWithText(HWND window, const wchar_t* text) {
+  ChildSearch search{text};
+  EnumChildWindows(window, FindChildWithText, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -1280,14 +1300,7 @@ TEST_F(Installer, InteractiveInstallOffersToCloseTheRunningConfigurationProgram)
   // Finish, without starting the configuration program again.
   HWND start = nullptr;
   const auto findStart = [&] {
-    EnumChildWindows(
-        wizard,
-        [](HWND child, LPARAM found) {
-          if (Text(child) != L"Start Lumivane Configuration") return TRUE;
-          *reinterpret_cast<HWND*>(found) = child;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&start));
+    start = ChildWithText(wizard, L"Start Lumivane Configuration");
     return start != nullptr;
   };
   EXPECT_TRUE(PumpUntil(findStart, 30000));
