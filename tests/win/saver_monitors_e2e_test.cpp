@@ -1,0 +1,168 @@
+// The built Lumivane.scr full screen on a display of several monitors (tests/win/on_monitors),
+// judged from what Windows reports about the monitors and the saver's windows, and from the screen.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/store_fixture.h"
+#include "core/test_files.h"
+#include "store/registry_win32.h"
+#include "store/store_layout.h"
+#include "win/message_wait.h"
+#include "win/real_input.h"
+#include "win/run_program.h"
+#include "win/wait_scale.h"
+
+namespace lumivane {
+namespace {
+
+const std::string kSaver = "\"" LUMIVANE_SCR "\"";
+
+struct Monitor {
+  RECT rect{};
+  bool primary = false;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR handle, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(handle, &info);
+  reinterpret_cast<std::vector<Monitor>*>(list)->push_back({info.rcMonitor, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  return TRUE;
+}
+
+std::vector<Monitor> Monitors() {
+  std::vector<Monitor> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+// xdotool's words for a point of the virtual screen: X's root window starts at its top left.
+std::string XAt(int x, int y) {
+  return std::to_string(x - GetSystemMetrics(SM_XVIRTUALSCREEN)) + " " + std::to_string(y - GetSystemMetrics(SM_YVIRTUALSCREEN));
+}
+
+std::string Text(const RECT& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + ")";
+}
+
+// The visible top-level window of the process that covers exactly this rectangle, or nullptr.
+HWND WindowOver(DWORD process, const RECT& area) {
+  struct Search {
+    DWORD process;
+    RECT area;
+    HWND found;
+  } search{process, area, nullptr};
+  EnumWindows(
+      [](HWND w, LPARAM p) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        RECT r{};
+        if (owner == s->process && IsWindowVisible(w) && GetWindowRect(w, &r) && EqualRect(&r, &s->area)) {
+          s->found = w;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+class SaverOnMonitors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    monitors_ = Monitors();
+    ASSERT_GE(monitors_.size(), 2u) << "run through tests/win/on_monitors";
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta");
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "Root", FixtureRoot());
+    PutText(CurrentUserRegistry(), store::kGeneralKey, "CurrentImageSet", "Colours");
+    PutNumber(CurrentUserRegistry(), store::kGeneralKey, "ImageSpeed", 59);
+    const std::string set = store::ImageSetKey("Colours");
+    PutNumber(CurrentUserRegistry(), set, "count", 3);
+    PutText(CurrentUserRegistry(), set, "1", "Red=red1");
+    PutText(CurrentUserRegistry(), set, "2", "Blue=blue1");
+    PutText(CurrentUserRegistry(), set, "3", "Tall=green_tall1");
+  }
+  void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Morvanta"); }
+
+  // Waits until the saver has a window over every monitor; false (with what was missing) if not.
+  testing::AssertionResult CoversEveryMonitor(const ChildProcess& saver) {
+    std::string missing;
+    const bool covered = PumpUntil(
+        [&] {
+          missing.clear();
+          for (const Monitor& m : monitors_) {
+            if (WindowOver(saver.Id(), m.rect) == nullptr) missing += " " + Text(m.rect);
+          }
+          return missing.empty();
+        },
+        15000);
+    if (covered) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "no saver window over" << missing;
+  }
+
+  std::vector<Monitor> monitors_;
+};
+
+TEST_F(SaverOnMonitors, WindowsReportsTheMonitorsOfTheLayout) {
+  int primaries = 0;
+  int portraits = 0;
+  for (const Monitor& m : monitors_) {
+    primaries += m.primary ? 1 : 0;
+    portraits += m.rect.bottom - m.rect.top > m.rect.right - m.rect.left ? 1 : 0;
+  }
+  EXPECT_EQ(primaries, 1);
+  EXPECT_EQ(portraits, 1);
+  EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), static_cast<int>(monitors_.size()));
+}
+
+// Whatever monitor it comes on, a key, a click or a mouse movement ends the run: every window
+// of the saver goes with it.
+TEST_F(SaverOnMonitors, InputOnAnyMonitorClosesThemAll) {
+  struct Input {
+    const char* what;
+    std::function<void(HWND, const RECT&)> send;
+  } const inputs[] = {
+      {"a key", [](HWND w, const RECT&) { PostMessageW(w, WM_KEYDOWN, VK_SHIFT, 0); }},
+      {"a click", [](HWND w, const RECT&) { PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20)); }},
+      {"a mouse movement",
+       [](HWND, const RECT& r) { SetCursorPos((r.left + r.right) / 2 + 150, (r.top + r.bottom) / 2 + 150); }},
+      // Through the X server, as a user's hands give it.
+      {"a real key", [](HWND, const RECT&) { Xdotool("key shift"); }},
+      {"a real click", [](HWND, const RECT&) { Xdotool("click 1"); }},
+      {"a real mouse movement",
+       [](HWND, const RECT& r) {
+         const int x = (r.left + r.right) / 2;
+         const int y = (r.top + r.bottom) / 2;
+         Xdotool("mousemove " + XAt(x + 5, y + 5) + " sleep 0.1 mousemove " + XAt(x + 60, y + 40) +
+                 " sleep 0.1 mousemove " + XAt(x + 150, y + 120));
+       }},
+  };
+  for (const Monitor& m : monitors_) {
+    for (const Input& input : inputs) {
+      SCOPED_TRACE(testing::Message() << input.what << " on " << Text(m.rect) << (m.primary ? ", the primary" : ""));
+      // The pointer rests on that monitor when the saver starts.
+      const int x = (m.rect.left + m.rect.right) / 2;
+      const int y = (m.rect.top + m.rect.bottom) / 2;
+      SetCursorPos(x, y);
+      ASSERT_TRUE(Xdotool("mousemove " + XAt(x, y)));
+      ChildProcess saver(kSaver + " /s");
+      ASSERT_TRUE(saver.Started());
+      ASSERT_TRUE(CoversEveryMonitor(saver));
+      // Nothing but input ends it.
+      EXPECT_FALSE(saver.WaitForExit(300));
+      input.send(WindowOver(saver.Id(), m.rect), m.rect);
+      EXPECT_TRUE(saver.WaitForExit(10000));
+      EXPECT_EQ(saver.ExitCode(), 0u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumivane
