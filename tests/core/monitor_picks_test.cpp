@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/test_files.h"
+#include "saver/picture_shape.h"
+
 namespace lumivane {
 namespace {
 
@@ -42,6 +45,20 @@ TEST(MonitorPicks, ShapesFromTheUprightSize) {
   EXPECT_EQ(ShapeOf(500, 500), L);
   EXPECT_EQ(ShapeOf(3000, 1000), L);
   EXPECT_EQ(ShapeOf(1000, 3000), P);
+}
+
+// A picture's shape is its upright one, from its header: a photograph stored on its side with
+// the tag that turns it a quarter is portrait.
+TEST(MonitorPicks, PictureShapesFromTheirHeadersUpright) {
+  struct Case {
+    const char* picture;
+    Shape shape;
+  } const cases[] = {
+      {"green_wide.jpg", L}, {"green_tall.jpg", P}, {"red.jpg", L},  {"pano_wide_.jpg", L},
+      {"pano_tall_.jpg", P}, {"turned_1.jpg", L},   {"turned_3.jpg", L}, {"turned_6.jpg", P},
+      {"turned_8.jpg", P},   {"missing.jpg", L},    {"not_a_jpeg.jpg", L},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PictureShape(Fixture(c.picture)), c.shape) << c.picture;
 }
 
 TEST(MonitorPicks, WhatEachMonitorShowsTickByTick) {
