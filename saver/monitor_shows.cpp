@@ -31,11 +31,11 @@ int MonitorShows::Next(int slot, const std::vector<Shape>& shapes) {
   const std::lock_guard<std::mutex> guard(lock_);
   auto it = slots_.find(slot);
   if (it == slots_.end()) return -1;
+  // On the screen now, and coming (the primary's next, the others' picks for their next ticks).
   std::vector<int> shown;
   std::vector<int> coming;
-  for (int index : {primaryCurrent_, primaryNext_}) {
-    if (index >= 0) shown.push_back(index);
-  }
+  if (primaryCurrent_ >= 0) shown.push_back(primaryCurrent_);
+  if (primaryNext_ >= 0) coming.push_back(primaryNext_);
   for (const auto& [other, s] : slots_) {
     if (other == slot) continue;
     if (s.current >= 0) shown.push_back(s.current);
@@ -46,7 +46,7 @@ int MonitorShows::Next(int slot, const std::vector<Shape>& shapes) {
   MonitorRound round = it->second.round;
   int pick = PickForMonitor(shapes, both, round);
   if (pick >= 0 && std::find(both.begin(), both.end(), pick) != both.end()) {
-    // Kept clear of what is coming elsewhere, it would repeat a picture: clear of what is shown.
+    // Kept clear of what is coming too, it would repeat a picture: clear of what is shown now.
     round = it->second.round;
     pick = PickForMonitor(shapes, shown, round);
   }

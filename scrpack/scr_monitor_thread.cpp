@@ -28,8 +28,11 @@ void TScrMonitorThread::Run(ScrRect area, std::function<std::unique_ptr<TScrForm
     if (made_ != nullptr) SetEvent(made_);
     return;
   }
-  // Gone by input on it: the primary window goes too, and with it the run.
-  saver->OnEnded = [primary] { PostMessageW(primary, WM_CLOSE, 0, 0); };
+  // Gone by input on it: the primary window goes too, and with it the run. Closed by the pack
+  // (the run ends, or the monitors changed), it goes alone.
+  saver->OnEnded = [this, primary] {
+    if (!stop_) PostMessageW(primary, WM_CLOSE, 0, 0);
+  };
   ShowWindow(saver->Handle(), SW_SHOWNOACTIVATE);
   window_ = saver->Handle();
   if (made_ != nullptr) SetEvent(made_);

@@ -74,6 +74,26 @@ HWND WindowOver(DWORD process, const RECT& area) {
   return search.found;
 }
 
+COLORREF ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+// The colour of a fixture picture at a point: 'r', 'g', 'b', black 'k', or '?'.
+char ColourAt(int x, int y) {
+  const COLORREF c = ScreenPixel(x, y);
+  const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+  if (r > 200 && g < 60 && b < 60) return 'r';
+  if (g > 200 && r < 60 && b < 60) return 'g';
+  if (b > 200 && r < 60 && g < 60) return 'b';
+  if (r < 24 && g < 24 && b < 24) return 'k';
+  return '?';
+}
+
+bool IsPortrait(const RECT& r) { return r.bottom - r.top > r.right - r.left; }
+
 class SaverOnMonitors : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,6 +127,37 @@ class SaverOnMonitors : public ::testing::Test {
     return testing::AssertionFailure() << "no saver window over" << missing;
   }
 
+  // The colour at the centre of each monitor, in the order of monitors_.
+  std::string Centres() const {
+    std::string colours;
+    for (const Monitor& m : monitors_) colours += ColourAt((m.rect.left + m.rect.right) / 2, (m.rect.top + m.rect.bottom) / 2);
+    return colours;
+  }
+  // Waits until every monitor's centre shows a picture of the set, no two the same, and the
+  // portrait monitor the portrait one (green); false with what the monitors showed if not.
+  testing::AssertionResult EveryMonitorShowsItsOwnPicture() {
+    std::string seen;
+    const bool shown = PumpUntil(
+        [&] {
+          seen = Centres();
+          for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (seen[i] != 'r' && seen[i] != 'g' && seen[i] != 'b') return false;
+            if (seen.find(seen[i]) != i) return false;
+            if ((seen[i] == 'g') != IsPortrait(monitors_[i].rect)) return false;
+          }
+          return true;
+        },
+        15000);
+    if (shown) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the monitors' centres showed \"" << seen << "\"";
+  }
+  void CloseWithAKey(ChildProcess& saver) {
+    for (const Monitor& m : monitors_) {
+      if (m.primary) PostMessageW(WindowOver(saver.Id(), m.rect), WM_KEYDOWN, VK_SHIFT, 0);
+    }
+    EXPECT_TRUE(saver.WaitForExit(10000));
+  }
+
   std::vector<Monitor> monitors_;
 };
 
@@ -120,6 +171,50 @@ TEST_F(SaverOnMonitors, WindowsReportsTheMonitorsOfTheLayout) {
   EXPECT_EQ(primaries, 1);
   EXPECT_EQ(portraits, 1);
   EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), static_cast<int>(monitors_.size()));
+}
+
+// Stretched, two landscape pictures and a portrait one: each monitor its own, the portrait monitor
+// the portrait picture, each laid out for its own monitor: the portrait picture (200 x 400)
+// fitted to a 768 x 1024 monitor is 512 x 1024, black on either side.
+TEST_F(SaverOnMonitors, EveryMonitorShowsItsOwnPictureThePortraitOneThePortraitPicture) {
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "StretchScr", 1);
+  ChildProcess saver(kSaver + " /s");
+  ASSERT_TRUE(saver.Started());
+  ASSERT_TRUE(CoversEveryMonitor(saver));
+  EXPECT_TRUE(EveryMonitorShowsItsOwnPicture());
+  for (const Monitor& m : monitors_) {
+    if (!IsPortrait(m.rect)) continue;
+    const int y = (m.rect.top + m.rect.bottom) / 2;
+    EXPECT_EQ(ColourAt(m.rect.left + 130, y), 'g');
+    EXPECT_EQ(ColourAt(m.rect.right - 130, y), 'g');
+    EXPECT_EQ(ColourAt(m.rect.left + 120, y), 'k');
+    EXPECT_EQ(ColourAt(m.rect.right - 120, y), 'k');
+  }
+  // The monitors change (as the system says when one comes or goes): every monitor still has its
+  // window and its picture, and input still ends the run.
+  for (const Monitor& m : monitors_) {
+    if (m.primary) PostMessageW(WindowOver(saver.Id(), m.rect), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
+  }
+  PumpFor(500);
+  ASSERT_TRUE(CoversEveryMonitor(saver));
+  EXPECT_TRUE(EveryMonitorShowsItsOwnPicture());
+  CloseWithAKey(saver);
+}
+
+// With "Show pictures on every monitor" off, the pictures stay on the primary monitor and the
+// others are black, as on a saver of one monitor.
+TEST_F(SaverOnMonitors, OffTheOtherMonitorsAreBlack) {
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "StretchScr", 1);
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "AllMonitors", 0);
+  ChildProcess saver(kSaver + " /s");
+  ASSERT_TRUE(saver.Started());
+  ASSERT_TRUE(CoversEveryMonitor(saver));
+  std::string expected;
+  for (const Monitor& m : monitors_) expected += m.primary ? 'r' : 'k';
+  EXPECT_TRUE(PumpUntil([&] { return Centres() == expected; }, 15000)) << Centres();
+  PumpFor(1500);
+  EXPECT_EQ(Centres(), expected);
+  CloseWithAKey(saver);
 }
 
 // Whatever monitor it comes on, a key, a click or a mouse movement ends the run: every window
