@@ -217,6 +217,45 @@ TEST_F(SaverOnMonitors, OffTheOtherMonitorsAreBlack) {
   CloseWithAKey(saver);
 }
 
+// The primary monitor's first picture is a panorama, which stays still for seconds before it pans
+// and pans for seconds more; the others change at their interval of two seconds meanwhile.
+TEST_F(SaverOnMonitors, APanoramaPansOnOneMonitorWhileTheOthersChange) {
+  const std::string set = store::ImageSetKey("Colours");
+  PutNumber(CurrentUserRegistry(), set, "count", 4);
+  PutText(CurrentUserRegistry(), set, "1", "Pano=pano_wide_1");  // red on the left, blue on the right
+  PutText(CurrentUserRegistry(), set, "2", "Tall=green_tall1");
+  PutText(CurrentUserRegistry(), set, "3", "Red=red1");
+  PutText(CurrentUserRegistry(), set, "4", "Blue=blue1");
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "StretchScr", 1);
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "ImageSpeed", 2);
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "PanSpeed", 100);
+  ChildProcess saver(kSaver + " /s");
+  ASSERT_TRUE(saver.Started());
+  ASSERT_TRUE(CoversEveryMonitor(saver));
+  std::size_t primary = 0;
+  std::size_t portrait = 0;
+  for (std::size_t i = 0; i < monitors_.size(); ++i) {
+    if (monitors_[i].primary) primary = i;
+    if (IsPortrait(monitors_[i].rect)) portrait = i;
+  }
+  // The pan's opening on the primary, the portrait picture on the portrait monitor.
+  ASSERT_TRUE(PumpUntil([&] { return Centres()[primary] == 'r' && Centres()[portrait] == 'g'; }, 15000)) << Centres();
+  // The portrait monitor changes while the primary still shows the pan's red opening (5 s).
+  std::string during;
+  const bool changed = PumpUntilMs(
+      [&] {
+        during = Centres();
+        return during[primary] != 'r' || during[portrait] != 'g';
+      },
+      4500);
+  EXPECT_TRUE(changed) << during;
+  EXPECT_EQ(during[primary], 'r') << during;
+  EXPECT_NE(during[portrait], 'g') << during;
+  // And the primary pans on to the panorama's blue end in time.
+  EXPECT_TRUE(PumpUntil([&] { return Centres()[primary] == 'b'; }, 60000)) << Centres();
+  CloseWithAKey(saver);
+}
+
 // Whatever monitor it comes on, a key, a click or a mouse movement ends the run: every window
 // of the saver goes with it.
 TEST_F(SaverOnMonitors, InputOnAnyMonitorClosesThemAll) {
