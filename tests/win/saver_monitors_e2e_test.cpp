@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -253,7 +254,22 @@ TEST_F(SaverOnMonitors, APanoramaPansOnOneMonitorWhileTheOthersChange) {
   EXPECT_NE(during[portrait], 'g') << during;
   // And the primary pans on to the panorama's blue end in time.
   EXPECT_TRUE(PumpUntil([&] { return Centres()[primary] == 'b'; }, 60000)) << Centres();
-  CloseWithAKey(saver);
+  // A click on the portrait monitor while the primary's pan goes on closes every window.
+  const DWORD start = GetTickCount();
+  PostMessageW(WindowOver(saver.Id(), monitors_[portrait].rect), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        for (const Monitor& m : monitors_) {
+          if (WindowOver(saver.Id(), m.rect) != nullptr) return false;
+        }
+        return true;
+      },
+      5000));
+  const DWORD gone = GetTickCount() - start;
+  EXPECT_TRUE(saver.WaitForExit(10000));
+  std::printf("closed every monitor's window %lu ms after a click on the portrait monitor during a pan, ended %lu ms "
+              "after it\n",
+              static_cast<unsigned long>(gone), static_cast<unsigned long>(GetTickCount() - start));
 }
 
 // Whatever monitor it comes on, a key, a click or a mouse movement ends the run: every window
