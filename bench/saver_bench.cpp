@@ -1,11 +1,13 @@
 // Measures showing a picture in the screen saver against djpeg decoding the same file in full
 // (its output thrown away), each as its own process, taking turns:
-//   saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg
+//   saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg [SAVER_MONITORS_SHOW]
 // Prints the median time ratio for the photograph on a 1920 x 1080 and a 1024 x 768 screen
 // (goal: at most 1.0), the median time from a tick to the picture drawn when the picture was
 // prepared during the interval before it, against the same djpeg run (goal: at most 0.1), and the
 // peak memory of panning the panorama on a 1024 x 768 screen against the panorama's full-size
-// decoded size (goal: at most half).
+// decoded size (goal: at most half). With SAVER_MONITORS_SHOW: the peak memory of the pictures on
+// one, two and three monitors (goal: each added monitor adds at most its screen bitmaps, the
+// picture on show and the next one), and the tick on each monitor's size (goal: at most 0.1).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,8 +56,8 @@ double PreparedTick(const std::string& photo, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg [SAVER_MONITORS_SHOW]\n");
     return 2;
   }
   const std::string show = argv[1];
@@ -119,6 +121,38 @@ int main(int argc, char** argv) {
     const double ratio = peak / decodedKb;
     std::printf("  %-8s peak memory %8ld KB, %.3f of the decoded size (goal: at most 0.5)\n", mode, peak, ratio);
     if (ratio > 0.5) status = 1;
+  }
+  if (argc == 5) {
+    std::printf("The photograph on every monitor (1024x768, 768x1024, 1024x768), each with its next one prepared:\n");
+    long peaks[4] = {};
+    for (int monitors = 1; monitors <= 3; ++monitors) {
+      for (int r = 0; r < 3; ++r) {
+        peaks[monitors] =
+            std::max(peaks[monitors], RunMeasured({argv[4], photo, std::to_string(monitors)}).maxRssKb);
+      }
+      // Two bitmaps of 24 bits per added monitor: the picture on show and the next one.
+      const long screenKb = 2L * 1024 * 768 * 3 / 1024;
+      const long growth = monitors > 1 ? peaks[monitors] - peaks[monitors - 1] : 0;
+      std::printf("  %d monitor(s): peak memory %8ld KB", monitors, peaks[monitors]);
+      if (monitors > 1) {
+        std::printf(", %ld KB more than %d (goal: at most its screen bitmaps, %ld KB)", growth, monitors - 1, screenKb);
+        if (growth > screenKb) status = 1;
+      }
+      std::printf("\n");
+    }
+    for (const Screen& screen : {Screen{"768x1024", "768", "1024"}}) {
+      std::vector<double> ticks, theirs;
+      for (int r = 0; r < runs; ++r) {
+        const double tick = PreparedTick(photo, std::atoi(screen.width), std::atoi(screen.height));
+        if (tick < 0) return 2;
+        ticks.push_back(tick);
+        theirs.push_back(RunMeasured({"djpeg", "-ppm", "-outfile", "/dev/null", photo}).seconds);
+      }
+      const double ratio = Median(ticks) / Median(theirs);
+      std::printf("  tick on the portrait monitor %s: %.4f s against djpeg's %.4f s, %.3f (goal: at most 0.1)\n",
+                  screen.name, Median(ticks), Median(theirs), ratio);
+      if (ratio > 0.1) status = 1;
+    }
   }
   std::printf(status == 0 ? "goals met\n" : "GOALS MISSED\n");
   return status;

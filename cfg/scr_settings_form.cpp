@@ -10,7 +10,7 @@ TScrSettingsDlg* ScrSettingsDlg = nullptr;
 TScrSettingsDlg::TScrSettingsDlg(HWND owner, TGeneralSettings& settings, SettingsDialogTells tells)
     : TSettingsDialog(settings, std::move(tells)) {
   ScrSettingsDlg = this;
-  Build(owner, "TScrSettingsDlg", "Screensaver Settings", 360, 294, 350, 251, 120, 264);
+  Build(owner, "TScrSettingsDlg", "Screensaver Settings", 360, 310, 350, 267, 120, 280);
   // The controls lie on the frame: its children, at positions inside it.
   const HWND form = TabControl1.Handle();
   const int x = 0;
@@ -35,20 +35,23 @@ TScrSettingsDlg::TScrSettingsDlg(HWND owner, TGeneralSettings& settings, Setting
   Stretch.OnClicked = [this] { WaitChange(); };
   ShowCaptions.Create({.parent = form, .left = x + 12, .top = y + 116, .width = 200, .height = 17, .text = "Show Captions"});
   ShowCaptions.OnClicked = [this] { WaitChange(); };
+  AllMonitors.Create({.parent = form, .left = x + 12, .top = y + 132, .width = 200, .height = 17,
+                      .text = "Show pictures on every monitor"});
+  AllMonitors.OnClicked = [this] { WaitChange(); };
   Label5.Transparent = true;
-  Label5.Create({.parent = form, .left = x + 15, .top = y + 145, .width = 150, .height = 13, .text = "Time Between Images"});
-  TimeBar.Create({.parent = form, .left = x + 4, .top = y + 159, .width = 269, .height = 23});
+  Label5.Create({.parent = form, .left = x + 15, .top = y + 161, .width = 150, .height = 13, .text = "Time Between Images"});
+  TimeBar.Create({.parent = form, .left = x + 4, .top = y + 175, .width = 269, .height = 23});
   TimeBar.SetRange(kImageSpeedRange.min, kImageSpeedRange.max);
   TimeBar.OnChange = [this] { TimeBarChange(); };
   Time.Transparent = true;
-  Time.Create({.parent = form, .left = x + 281, .top = y + 165, .width = 64, .height = 13, .text = "1"});
+  Time.Create({.parent = form, .left = x + 281, .top = y + 181, .width = 64, .height = 13, .text = "1"});
   Label6.Transparent = true;
-  Label6.Create({.parent = form, .left = x + 17, .top = y + 190, .width = 150, .height = 13, .text = "Panoramic Speed"});
-  PanBar.Create({.parent = form, .left = x + 4, .top = y + 204, .width = 269, .height = 23});
+  Label6.Create({.parent = form, .left = x + 17, .top = y + 206, .width = 150, .height = 13, .text = "Panoramic Speed"});
+  PanBar.Create({.parent = form, .left = x + 4, .top = y + 220, .width = 269, .height = 23});
   PanBar.SetRange(kPanSpeedRange.min, kPanSpeedRange.max);
   PanBar.OnChange = [this] { PanBarChange(); };
   Pan.Transparent = true;
-  Pan.Create({.parent = form, .left = x + 281, .top = y + 211, .width = 64, .height = 13, .text = "1"});
+  Pan.Create({.parent = form, .left = x + 281, .top = y + 227, .width = 64, .height = 13, .text = "1"});
 }
 
 TScrSettingsDlg::~TScrSettingsDlg() {
@@ -63,6 +66,7 @@ void TScrSettingsDlg::FormActivate() {
   Enable.SetChecked(settings.ScreenSaverActive);
   Stretch.SetChecked(settings.Values.Slideshow.StretchScr);
   ShowCaptions.SetChecked(settings.Values.Slideshow.ShowCaptions);
+  AllMonitors.SetChecked(settings.Values.Slideshow.AllMonitors);
   TimeBarChange();
   PanBarChange();
   SetChanged(false);
@@ -78,6 +82,7 @@ void TScrSettingsDlg::StoreSettings() {
   settings.ScreenSaverActive = Enable.Checked();
   settings.Values.Slideshow.StretchScr = Stretch.Checked();
   settings.Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
+  settings.Values.Slideshow.AllMonitors = AllMonitors.Checked();
 }
 
 void TScrSettingsDlg::TimeBarChange() {

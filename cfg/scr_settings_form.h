@@ -1,5 +1,6 @@
 // TScrSettingsDlg: "Screensaver Settings": whether the system screen saver is on, its idle time
-// in minutes, the time between images, the panning speed, stretching and captions.
+// in minutes, the time between images, the panning speed, stretching, captions and
+// whether every monitor shows pictures.
 #pragma once
 
 #include "cfg/settings_dialog.h"
@@ -31,6 +32,7 @@ class TScrSettingsDlg : public TSettingsDialog {
   TBevel Panel1;
   TCheckBox Stretch;
   TCheckBox ShowCaptions;
+  TCheckBox AllMonitors;
   TLabel Label5;
   TTrackBar TimeBar;
   TLabel Time;

@@ -48,18 +48,21 @@ TConfigForm::TConfigForm(RegistryBackend& registry, const TScrSettings::ExtrasFa
   Stretch.OnClicked = [this] { StretchClick(); };
   ShowCaptions.Create({.parent = options, .left = 12, .top = 226, .width = 250, .height = 16, .text = "Show Captions"});
   ShowCaptions.OnClicked = [this] { ShowCaptionsClick(); };
-  Label5.Create({.parent = options, .left = 17, .top = 253, .width = 200, .height = 14, .text = "Time Between Images"});
-  TimeBar.Create({.parent = options, .left = 4, .top = 267, .width = 269, .height = 23, .text = {}});
+  AllMonitors.Create({.parent = options, .left = 12, .top = 242, .width = 250, .height = 16,
+                      .text = "Show pictures on every monitor"});
+  AllMonitors.OnClicked = [this] { AllMonitorsClick(); };
+  Label5.Create({.parent = options, .left = 17, .top = 269, .width = 200, .height = 14, .text = "Time Between Images"});
+  TimeBar.Create({.parent = options, .left = 4, .top = 283, .width = 269, .height = 23, .text = {}});
   TimeBar.SetRange(kImageSpeedRange.min, kImageSpeedRange.max);
   TimeBar.SetPosition(1);
   TimeBar.OnChange = [this] { TimeBarChange(); };
-  Time.Create({.parent = options, .left = 281, .top = 273, .width = 80, .height = 14, .text = "1"});
-  Label6.Create({.parent = options, .left = 17, .top = 298, .width = 200, .height = 14, .text = "Panoramic Speed"});
-  PanBar.Create({.parent = options, .left = 4, .top = 312, .width = 269, .height = 23, .text = {}});
+  Time.Create({.parent = options, .left = 281, .top = 289, .width = 80, .height = 14, .text = "1"});
+  Label6.Create({.parent = options, .left = 17, .top = 314, .width = 200, .height = 14, .text = "Panoramic Speed"});
+  PanBar.Create({.parent = options, .left = 4, .top = 328, .width = 269, .height = 23, .text = {}});
   PanBar.SetRange(kPanSpeedRange.min, kPanSpeedRange.max);
   PanBar.SetPosition(1);
   PanBar.OnChange = [this] { PanBarChange(); };
-  Pan.Create({.parent = options, .left = 281, .top = 319, .width = 80, .height = 14, .text = "1"});
+  Pan.Create({.parent = options, .left = 281, .top = 335, .width = 80, .height = 14, .text = "1"});
 
   BtnOk.IsDefault = true;
   BtnOk.Create({.parent = self, .left = 210, .top = 396, .width = 75, .height = 23, .id = IDOK, .text = "OK"});
@@ -112,6 +115,8 @@ void TConfigForm::FormActivate() {
   StretchClick();
   ShowCaptions.SetChecked(extras.Values.Slideshow.ShowCaptions);
   ShowCaptionsClick();
+  AllMonitors.SetChecked(extras.Values.Slideshow.AllMonitors);
+  AllMonitorsClick();
 }
 
 void TConfigForm::TimeBarChange() {
@@ -136,6 +141,12 @@ void TConfigForm::ShowCaptionsClick() {
   if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
 }
 
+void TConfigForm::AllMonitorsClick() {
+  // The preview shows one picture either way; the value goes with the others.
+  Extras().Values.Slideshow.AllMonitors = AllMonitors.Checked();
+  if (Monitor) Monitor->NotifyChange(&ScrSettings, sccSaverSettings, nullptr);
+}
+
 void TConfigForm::ScrGeneralChange() {
   if (Monitor) Monitor->NotifyChange(&ScrSettings, sccGeneralOptions, nullptr);
 }
@@ -146,6 +157,7 @@ void TConfigForm::BtnOkClick() {
   extras.Values.Slideshow.PanSpeed = PanBar.Position();
   extras.Values.Slideshow.StretchScr = Stretch.Checked();
   extras.Values.Slideshow.ShowCaptions = ShowCaptions.Checked();
+  extras.Values.Slideshow.AllMonitors = AllMonitors.Checked();
   ScrSettings.WriteRegistry();
 }
 

@@ -1,5 +1,5 @@
 // TConfigForm: the screen saver's own configuration dialog. The "General" page holds the pack's
-// general options; the "Options" page the saver's four settings with a live preview of the
+// general options; the "Options" page the saver's five settings with a live preview of the
 // slideshow in a drawn monitor. Each edit goes into the dialog's own settings object and, with
 // sccSaverSettings, to the preview at once; nothing reaches the registry until OK, which writes
 // everything. Cancel, Escape and the close box write nothing.
@@ -29,6 +29,7 @@ class TConfigForm : public TScrDialog {
   void PanBarChange();
   void StretchClick();
   void ShowCaptionsClick();
+  void AllMonitorsClick();
   void ScrGeneralChange();
   void BtnOkClick();
 
@@ -40,6 +41,7 @@ class TConfigForm : public TScrDialog {
   std::unique_ptr<TScrMonitor> Monitor;
   TCheckBox Stretch;
   TCheckBox ShowCaptions;
+  TCheckBox AllMonitors;
   TLabel Label5;
   TTrackBar TimeBar;
   TLabel Time;

@@ -3,6 +3,7 @@
 #include "saver/f_config.h"
 #include "saver/f_extras.h"
 #include "saver/f_saver.h"
+#include "store/general_values.h"
 #include "store/registry_win32.h"
 
 namespace lumivane {
@@ -11,6 +12,7 @@ TControlForm::TControlForm() : ScrControl(CurrentUserRegistry()) {
   ScrControl.DoSaver = [this] { return ScrControlDoSaver(); };
   ScrControl.DoConfig = [this] { return ScrControlDoConfig(); };
   ScrControl.DoExtras = [this] { return ScrControlDoExtras(); };
+  ScrControl.EveryMonitor = [] { return ReadGeneralValues(CurrentUserRegistry()).Slideshow.AllMonitors; };
   ScrControl.Loaded();
 }
 

@@ -1,4 +1,4 @@
-// TExtras: the screen saver's own settings: the six general values and the enabled picture
+// TExtras: the screen saver's own settings: the seven general values and the enabled picture
 // entries of the current image set, whole and unparsed, in stored order.
 #pragma once
 
@@ -16,9 +16,9 @@ class TExtras : public TScrExtraSettings {
  public:
   explicit TExtras(RegistryBackend& registry);
 
-  // Loads the six values and the enabled entries; creates what is missing with its default.
+  // Loads the seven values and the enabled entries; creates what is missing with its default.
   void ReadRegistry() override;
-  // Stores the six values; a failure to store "ShowCaptions" raises ERegistryException.
+  // Stores the seven values; a failure to store "ShowCaptions" raises ERegistryException.
   void WriteRegistry() override;
 
   // The enabled entry shown after the one at `index`: the next, and the first after the last.

@@ -5,6 +5,8 @@
 
 #include "base/exceptions.h"
 #include "saver/caption_layout.h"
+#include "saver/monitor_shows.h"
+#include "saver/picture_shape.h"
 #include "store/encodings.h"
 #include "store/entries.h"
 #include "ui/application.h"
@@ -23,6 +25,7 @@ TSaverForm::TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFact
   OnResize = [this] { FormResize(); };
   FormResize();
   FCaptionFont = InstalledFontName({"Arial", "Liberation Sans", "DejaVu Sans", "Tahoma"});
+  if (IsSecondary()) FSlot = MonitorShows::Shared().Join(ShapeOf(ScreenWidth(), ScreenHeight()));
   ImageTimer.OnTimer = [this] { ImageTimerTimer(); };
   ImageTimer.SetInterval(1);
   ImageTimer.SetEnabled(true);
@@ -30,6 +33,7 @@ TSaverForm::TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFact
 
 TSaverForm::~TSaverForm() {
   ImageTimer.SetEnabled(false);
+  if (FSlot >= 0) MonitorShows::Shared().Leave(FSlot);
   OnPaint = nullptr;
   OnResize = nullptr;
 }
@@ -51,7 +55,32 @@ void TSaverForm::ImageTimerTimer() {
     ClearWindow();
     return;
   }
-  ShowImage(extras.NextEntryIndex(FEntryIndex));
+  const int index = TickIndex();
+  if (index < 0) return;
+  FComing = -1;
+  if (FSlot >= 0) {
+    MonitorShows::Shared().Shown(FSlot, index);
+  } else if (IsFullScreen()) {
+    MonitorShows::Shared().PrimaryShows(index, extras.NextEntryIndex(index));
+  }
+  ShowImage(index);
+}
+
+int TSaverForm::TickIndex() {
+  const TExtras& extras = Extras();
+  if (FSlot < 0) return extras.NextEntryIndex(FEntryIndex);
+  if (FComing < 0) {
+    const std::vector<Shape>& shapes = MonitorShows::Shared().Shapes([&extras] {
+      std::vector<Shape> found;
+      for (const std::string& entry : extras.EnabledEntries) {
+        found.push_back(PictureShape(PicturePath(extras.Values.Root, SplitPicEntry(entry).filePart)));
+      }
+      return found;
+    });
+    FComing = shapes.size() == extras.EnabledEntries.size() ? MonitorShows::Shared().Next(FSlot, shapes) : -1;
+    if (FComing < 0) FComing = extras.NextEntryIndex(FEntryIndex);
+  }
+  return FComing;
 }
 
 namespace {
@@ -78,12 +107,13 @@ PictureRequest TSaverForm::RequestFor(int index) const {
 void TSaverForm::PrepareNext() {
   const int n = static_cast<int>(Extras().EnabledEntries.size());
   if (Handle() == nullptr || n == 0 || ImageTimer.Interval() == 0) return;
-  FPreparer.Prepare(RequestFor(Extras().NextEntryIndex(FEntryIndex)));
+  FPreparer.Prepare(RequestFor(TickIndex()));
 }
 
 bool TSaverForm::NextPrepared() const {
   const int n = static_cast<int>(Extras().EnabledEntries.size());
   if (n == 0) return false;
+  if (FSlot >= 0) return FComing >= 0 && FPreparer.Holds(RequestFor(FComing));
   return FPreparer.Holds(RequestFor(Extras().NextEntryIndex(FEntryIndex)));
 }
 
@@ -217,8 +247,8 @@ void TSaverForm::FormResize() {
   const int width = ClientWidth();
   const int height = ClientHeight();
   if (width <= 0 || height <= 0) return;
-  FScaleX = static_cast<double>(GetSystemMetrics(SM_CXSCREEN)) / width;
-  FScaleY = static_cast<double>(GetSystemMetrics(SM_CYSCREEN)) / height;
+  FScaleX = static_cast<double>(ScreenWidth()) / width;
+  FScaleY = static_cast<double>(ScreenHeight()) / height;
   // A picture prepared for another size is of no use.
   FPreparer.Discard();
 }

@@ -2,6 +2,10 @@
 // enabled entry of the current set, cleared to black first; an empty list keeps the screen black.
 // While a picture is on show, the next one is decoded on a worker thread at the size it will be
 // drawn at, so that its tick only lays it out and draws it.
+// Full screen, the window on the primary monitor walks the set in stored order; a window on
+// another monitor (on a thread of its own, see scr_monitor_thread.h) picks its entries with the
+// other monitors' pictures kept from it and its own shape first (monitor_shows.h), laid out for
+// its own monitor's size.
 #pragma once
 
 #include <string>
@@ -58,6 +62,9 @@ class TSaverForm : public TScrForm {
   void PanHorizontal(const PreparedPicture& picture);
   void PanVertical(const PreparedPicture& picture);
   void Pan(const PreparedPicture& picture);
+  // The entry that the next tick shows: the next in stored order, or on a secondary monitor its
+  // pick (made now when none is coming yet).
+  int TickIndex();
   // What the tick for the entry at index shows, with the window and settings as they are now.
   PictureRequest RequestFor(int index) const;
   // Starts preparing the entry after the one shown last, when another tick will come.
@@ -77,6 +84,8 @@ class TSaverForm : public TScrForm {
   std::string FCaptionFont;
   bool FLastPanFinished = false;
   bool FFirstTickCame = false;
+  int FSlot = -1;      // of a secondary monitor among the shared shows
+  int FComing = -1;    // its pick for the next tick
   PicturePreparer FPreparer;
 };
 

@@ -6,6 +6,16 @@
 
 namespace lumivane {
 
+namespace {
+// One decode at a time in the process, whatever preparer asks for it (a saver on every monitor has
+// one per monitor): a decode's working memory (a big progressive picture's coefficients among it)
+// is far bigger than the picture it leaves, and the monitors' decodes take turns rather than add up.
+std::mutex& DecodeTurn() {
+  static std::mutex turn;
+  return turn;
+}
+}  // namespace
+
 // Shared by the preparer and its worker, which may outlive it.
 struct PicturePreparer::State {
   struct Job {
@@ -52,6 +62,7 @@ void PicturePreparer::Run(std::shared_ptr<State> state) {
     lock.unlock();
     std::unique_ptr<PreparedPicture> result;
     try {
+      const std::lock_guard<std::mutex> turn(DecodeTurn());
       result = std::make_unique<PreparedPicture>(state->work(job->request, job->cancelled));
     } catch (...) {
       // Out of memory on the way: the picture counts as one that cannot be shown.

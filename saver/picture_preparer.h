@@ -1,7 +1,8 @@
 // Prepares the next picture of the slideshow on a worker thread while the current one is on show,
 // so that a tick only lays out and draws. One picture is prepared at a time, and at most one is
 // held beside the one on show; every decode of the saver, ahead or at a tick, runs on the worker,
-// so no two decodes ever share the memory of the process.
+// and the workers of all preparers (one per monitor) decode in turn, so no two decodes ever share
+// the memory of the process.
 //   Prepare   starts on a request; whatever was prepared or in progress for another goes.
 //   Take      the picture for a request: the prepared one, the one in progress (waited for), or
 //             else decoded now on the worker and waited for.

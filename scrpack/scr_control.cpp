@@ -118,6 +118,7 @@ std::string TScrControl::Arguments() const {
 
 TScrControl::~TScrControl() {
   dialog_.reset();
+  monitors_.clear();
   covers_.clear();
   saver_.reset();
   host_.reset();
@@ -196,20 +197,49 @@ void TScrControl::RunFullScreen() {
   BOOL previous = FALSE;
   SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, TRUE, &previous, 0);
   saver_->OnEnded = [this] {
+    // Input on a cover may have closed the saver: the covers' windows go, their objects stay until
+    // the run ends.
+    monitors_.clear();
     for (auto& cover : covers_) cover->Close();
     BOOL was = FALSE;
     SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, FALSE, &was, 0);
     Application.Terminate();
   };
-  // The pictures stay on the primary screen; every other monitor goes black.
-  const ScrRect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  for (const ScrRect& area : ScrCoverAreas(Monitors ? Monitors() : std::vector<ScrRect>{}, primary)) {
-    covers_.push_back(std::make_unique<TScrCover>(area, *saver_));
-    ShowWindow(covers_.back()->Handle(), SW_SHOWNOACTIVATE);
-  }
+  saver_->OnDisplayChange = [this] {
+    // Monitors came, went or changed size: the primary window takes the primary screen's size,
+    // and the other monitors get their windows anew.
+    UncoverOtherMonitors();
+    SetWindowPos(saver_->Handle(), HWND_TOPMOST, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                 SWP_NOACTIVATE);
+    CoverOtherMonitors();
+  };
+  everyMonitor_ = EveryMonitor && EveryMonitor();
+  CoverOtherMonitors();
   ShowWindow(saver_->Handle(), SW_SHOW);
   SetForegroundWindow(saver_->Handle());
   SetFocus(saver_->Handle());
+}
+
+void TScrControl::CoverOtherMonitors() {
+  // Each other monitor shows a slideshow of its own, or (when that is not wanted, or its window
+  // cannot be made) goes black.
+  const ScrRect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  for (const ScrRect& area : ScrCoverAreas(Monitors ? Monitors() : std::vector<ScrRect>{}, primary)) {
+    if (everyMonitor_) {
+      auto monitor = std::make_unique<TScrMonitorThread>(area, DoSaver, saver_->Handle());
+      if (monitor->Handle() != nullptr) {
+        monitors_.push_back(std::move(monitor));
+        continue;
+      }
+    }
+    covers_.push_back(std::make_unique<TScrCover>(area, *saver_));
+    ShowWindow(covers_.back()->Handle(), SW_SHOWNOACTIVATE);
+  }
+}
+
+void TScrControl::UncoverOtherMonitors() {
+  monitors_.clear();  // each closes its window and waits for its thread
+  covers_.clear();
 }
 
 void TScrControl::RunPreview(HWND parent) {

@@ -17,6 +17,7 @@
 #include "scrpack/scr_dialog.h"
 #include "scrpack/scr_extra_settings.h"
 #include "scrpack/scr_form.h"
+#include "scrpack/scr_monitor_thread.h"
 #include "store/registry_backend.h"
 #include "ui/window.h"
 
@@ -38,8 +39,10 @@ class TScrControl {
   // The pack's sound-mute option and active configuration; see scr_allowed.h.
   bool AllowMute = false;
   bool AllowActiveConfig = false;
-  // The monitors of the system: those beside the primary screen get a black cover.
+  // The monitors of the system: those beside the primary screen get a saver window of their own
+  // when EveryMonitor says so, else a black cover.
   std::function<std::vector<ScrRect>()> Monitors = SystemMonitors;
+  std::function<bool()> EveryMonitor;
 
   // The owning form has finished loading.
   void Loaded();
@@ -51,6 +54,9 @@ class TScrControl {
   class PreviewHost;
 
   void RunFullScreen();
+  // The windows over the monitors beside the primary screen, made anew when the monitors change.
+  void CoverOtherMonitors();
+  void UncoverOtherMonitors();
   void RunPreview(HWND parent);
   void RunConfig(HWND owner);
   static void Report(const char* text);
@@ -63,6 +69,8 @@ class TScrControl {
   std::unique_ptr<PreviewHost> host_;
   std::unique_ptr<TScrForm> saver_;
   std::vector<std::unique_ptr<TScrCover>> covers_;
+  std::vector<std::unique_ptr<TScrMonitorThread>> monitors_;
+  bool everyMonitor_ = false;
   std::unique_ptr<TScrDialog> dialog_;
 };
 

@@ -7,7 +7,7 @@
 namespace lumivane {
 
 namespace {
-ScrPlacement g_next;
+thread_local ScrPlacement g_next;
 }
 
 bool ScrSwallowsSysCommand(WPARAM command) { return (command & 0xFFF0) == SC_SCREENSAVE; }
@@ -23,10 +23,11 @@ TScrForm::TScrForm() : placement_(g_next) {
     case ScrPlacement::FullScreen:
       args.style = WS_POPUP;
       args.exStyle = WS_EX_TOPMOST;
-      args.left = 0;
-      args.top = 0;
-      args.width = GetSystemMetrics(SM_CXSCREEN);
-      args.height = GetSystemMetrics(SM_CYSCREEN);
+      args.left = placement_.area.left;
+      args.top = placement_.area.top;
+      args.width = ScreenWidth();
+      args.height = ScreenHeight();
+      if (IsSecondary()) args.exStyle |= WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
       break;
     case ScrPlacement::Hosted: {
       RECT r{};
@@ -51,6 +52,14 @@ TScrForm::TScrForm() : placement_(g_next) {
 }
 
 TScrForm::~TScrForm() { Destroy(); }
+
+int TScrForm::ScreenWidth() const {
+  return IsSecondary() ? placement_.area.right - placement_.area.left : GetSystemMetrics(SM_CXSCREEN);
+}
+
+int TScrForm::ScreenHeight() const {
+  return IsSecondary() ? placement_.area.bottom - placement_.area.top : GetSystemMetrics(SM_CYSCREEN);
+}
 
 bool TScrForm::MovedBeyondThreshold() const {
   POINT now;
@@ -102,8 +111,13 @@ LRESULT TScrForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       case WM_MOUSEMOVE:
         return 0;
       case WM_ACTIVATEAPP:
-        if (wParam == FALSE) Close();
+        // The primary window ends the run when another program takes over; a secondary one is
+        // never active, and goes with the primary one.
+        if (wParam == FALSE && !IsSecondary()) Close();
         return 0;
+      case WM_MOUSEACTIVATE:
+        if (IsSecondary()) return MA_NOACTIVATE;  // the primary window keeps the keyboard
+        break;
       case WM_SYSCOMMAND:
         if (ScrSwallowsSysCommand(wParam)) return 0;
         break;
@@ -114,6 +128,7 @@ LRESULT TScrForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
   }
+  if (message == WM_DISPLAYCHANGE && OnDisplayChange) OnDisplayChange();
   return TForm::WndProc(message, wParam, lParam);
 }
 

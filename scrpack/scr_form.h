@@ -8,15 +8,22 @@
 #include <functional>
 
 #include "scrpack/scr_mode.h"
+#include "scrpack/scr_monitors.h"
 #include "ui/form.h"
 
 namespace lumivane {
 
 class TScrSettings;
 
+// A full-screen window covers the primary screen, or the area of another monitor: a secondary
+// window, which never takes the activation or the keyboard from the primary one.
 struct ScrPlacement {
-  enum Kind { Normal, FullScreen, Hosted } kind = Normal;
+  enum Kind { Normal, FullScreen, Hosted };
+  ScrPlacement() = default;
+  ScrPlacement(Kind kind_, HWND host_, ScrRect area_ = {}) : kind(kind_), host(host_), area(area_) {}
+  Kind kind = Normal;
   HWND host = nullptr;
+  ScrRect area;  // FullScreen on another monitor; empty: the primary screen
 };
 
 // Whether a full-screen saver keeps a system command from the system's own handling: only the
@@ -24,7 +31,8 @@ struct ScrPlacement {
 // other command go on.
 bool ScrSwallowsSysCommand(WPARAM command);
 
-// Where the next saver window goes; the pack sets it before it asks for the window.
+// Where the next saver window made on this thread goes; the pack sets it before it asks for the
+// window.
 void SetNextScrPlacement(const ScrPlacement& placement);
 
 class TScrForm : public TForm {
@@ -34,6 +42,14 @@ class TScrForm : public TForm {
 
   TScrMode Purpose = smSaver;
   bool IsFullScreen() const { return placement_.kind == ScrPlacement::FullScreen; }
+  // A full-screen window on a monitor other than the primary one.
+  bool IsSecondary() const { return IsFullScreen() && placement_.area.right > placement_.area.left; }
+  // The size of the screen the window stands for: its monitor's when secondary, else the primary
+  // screen's.
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+  // Runs when the system's monitors change (WM_DISPLAYCHANGE).
+  std::function<void()> OnDisplayChange;
   // The window's settings component: its general options hold the mouse threshold, and change
   // notices for the window go to it.
   void UseScrSettings(TScrSettings* settings) { settings_ = settings; }

@@ -1,6 +1,7 @@
 #include "ui/font.h"
 
 #include <map>
+#include <mutex>
 
 #include "base/wide_text_win32.h"
 
@@ -35,7 +36,10 @@ int CALLBACK FoundFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 }  // namespace
 
 std::string InstalledFontName(std::initializer_list<const char*> names) {
-  // Looking a face up walks the system's font list: each name is looked up once per run.
+  // Looking a face up walks the system's font list: each name is looked up once per run, on
+  // whatever thread asks (a saver window on every monitor).
+  static std::mutex lock;
+  const std::lock_guard<std::mutex> guard(lock);
   static std::map<std::string, bool> installed;
   std::string chosen;
   for (const char* name : names) {

@@ -3,15 +3,24 @@
 #include <windows.h>
 
 #include <map>
+#include <mutex>
+#include <utility>
 
 #include "ui/application.h"
 
 namespace lumivane {
 
 namespace {
-std::map<UINT_PTR, TTimer*>& Timers() {
-  static std::map<UINT_PTR, TTimer*> timers;
+// The running timers of every thread. A thread timer's id is unique on its own thread only, so the
+// thread is part of the key; windows on several threads (a saver on every monitor) use them at once.
+using TimerKey = std::pair<DWORD, UINT_PTR>;
+std::map<TimerKey, TTimer*>& Timers() {
+  static std::map<TimerKey, TTimer*> timers;
   return timers;
+}
+std::mutex& TimersLock() {
+  static std::mutex lock;
+  return lock;
 }
 }  // namespace
 
@@ -37,20 +46,29 @@ void TTimer::SetEnabled(bool enabled) {
 void TTimer::Update() {
   if (id_ != 0) {
     KillTimer(nullptr, id_);
-    Timers().erase(id_);
+    const std::lock_guard<std::mutex> guard(TimersLock());
+    Timers().erase({GetCurrentThreadId(), id_});
     id_ = 0;
   }
   if (ShouldRun()) {
     id_ = SetTimer(nullptr, 0, interval_, reinterpret_cast<TIMERPROC>(&TTimer::Tick));
-    if (id_ != 0) Timers()[id_] = this;
+    if (id_ != 0) {
+      const std::lock_guard<std::mutex> guard(TimersLock());
+      Timers()[{GetCurrentThreadId(), id_}] = this;
+    }
   }
 }
 
 void __stdcall TTimer::Tick(void*, unsigned, std::uintptr_t id, unsigned long) {
-  auto it = Timers().find(id);
-  if (it == Timers().end() || !it->second->OnTimer) return;
+  TTimer* timer = nullptr;
+  {
+    const std::lock_guard<std::mutex> guard(TimersLock());
+    auto it = Timers().find({GetCurrentThreadId(), id});
+    if (it != Timers().end()) timer = it->second;
+  }
+  if (timer == nullptr || !timer->OnTimer) return;
   try {
-    it->second->OnTimer();
+    timer->OnTimer();
   } catch (...) {
     Application.HandleCurrentException();
   }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <mutex>
 #include <set>
 
 #include "base/wide_text_win32.h"
@@ -15,6 +16,9 @@ namespace {
 const wchar_t* const kObjectProp = L"Lumivane.Window";
 
 void RegisterClassOnce(const WindowArgs& args, WNDPROC proc) {
+  // Windows may be made on several threads (a saver on every monitor).
+  static std::mutex lock;
+  const std::lock_guard<std::mutex> guard(lock);
   static std::set<std::string> registered;
   if (registered.count(args.className) != 0) return;
   const std::wstring className = WideFromUtf8(args.className);

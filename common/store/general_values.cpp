@@ -14,6 +14,7 @@ GeneralValues ReadGeneralValues(RegistryBackend& registry) {
   values.Slideshow.ImageSpeed = general.ScrReadInteger(store::kImageSpeed, 0);
   values.Slideshow.StretchScr = general.ScrReadInteger(store::kStretchScr, 0) != 0;
   values.Slideshow.ShowCaptions = general.ScrReadInteger(store::kShowCaptions, 0) != 0;
+  values.Slideshow.AllMonitors = general.ScrReadInteger(store::kAllMonitors, 1) != 0;
   return values;
 }
 
@@ -24,6 +25,7 @@ void WriteGeneralValues(RegistryBackend& registry, const GeneralValues& values, 
   general.ScrWriteInteger(store::kPanSpeed, values.Slideshow.PanSpeed);
   general.ScrWriteInteger(store::kImageSpeed, values.Slideshow.ImageSpeed);
   general.ScrWriteInteger(store::kStretchScr, values.Slideshow.StretchScr ? 1 : 0);
+  general.ScrWriteInteger(store::kAllMonitors, values.Slideshow.AllMonitors ? 1 : 0);
   const std::int32_t showCaptions = values.Slideshow.ShowCaptions ? 1 : 0;
   if (captions == CaptionsWrite::ReportFailure) {
     general.WriteInteger(store::kShowCaptions, showCaptions);

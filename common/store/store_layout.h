@@ -22,6 +22,7 @@ inline constexpr const char* kImageSpeed = "ImageSpeed";
 inline constexpr const char* kWallpaperDelay = "WallpaperDelay";
 inline constexpr const char* kStretchScr = "StretchScr";
 inline constexpr const char* kShowCaptions = "ShowCaptions";
+inline constexpr const char* kAllMonitors = "AllMonitors";
 inline constexpr const char* kVirgin = "Virgin";
 inline constexpr const char* kLastWallpaperChange = "LastWallpaperChange";
 inline constexpr const char* kNextPicNo = "NextPicNo";

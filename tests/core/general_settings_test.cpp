@@ -49,9 +49,12 @@ TEST_F(GeneralSettingsTest, LoadsTheStoreAndTheSystem) {
   EXPECT_TRUE(s.ScreenSaverActive);
   EXPECT_TRUE(s.Values.Slideshow.StretchScr);
   EXPECT_FALSE(s.Values.Slideshow.ShowCaptions);
+  EXPECT_TRUE(s.Values.Slideshow.AllMonitors);
   EXPECT_TRUE(s.Virgin);
-  // Missing values were stored with their defaults.
+  // Missing values were stored with their defaults: a store of an earlier version gets the
+  // slideshow on every monitor.
   EXPECT_EQ(General("ShowCaptions")->data, DWordValue(0).data);
+  EXPECT_EQ(General("AllMonitors")->data, DWordValue(1).data);
   EXPECT_EQ(registry_.Get(store::kDesktopKey, "WallpaperStyle")->data, std::string(1, '\0'));
 }
 

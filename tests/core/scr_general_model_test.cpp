@@ -64,7 +64,7 @@ TEST(ScrGeneralOptions, WrittenInOrderWithoutMuteAndActiveConfig) {
   const std::vector<std::string> expected = {
       kSavers + "|Password Delay", kSavers + "|Mouse Threshold", kSavers + "|Mouse Corners",
       g + "|Root",  g + "|CurrentImageSet", g + "|PanSpeed", g + "|ImageSpeed", g + "|StretchScr",
-      g + "|ShowCaptions"};
+      g + "|AllMonitors", g + "|ShowCaptions"};
   EXPECT_EQ(registry.writes, expected);
   EXPECT_FALSE(registry.store.Get(kSavers, "Mute Sound"));
   EXPECT_FALSE(registry.store.Get(kSavers, "Active Config"));

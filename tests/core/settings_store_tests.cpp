@@ -1,5 +1,7 @@
 #include "core/settings_store_tests.h"
 
+#include <functional>
+
 #include "base/exceptions.h"
 #include "cfg/image_set_list.h"
 #include "core/store_fixture.h"
@@ -258,6 +260,32 @@ TEST_P(SaverExtrasOnStore, ReadsSixValuesAndTheEnabledEntriesUnchanged) {
   EXPECT_FALSE(R().GetRaw(store::kGeneralKey, "Virgin"));
 }
 
+// "AllMonitors": on unless stored as a DWORD 0; a missing one (a store of an earlier version), or
+// one of another kind, reads as on and is stored as 1.
+TEST_P(SaverExtrasOnStore, EveryMonitorIsOnUnlessStoredOff) {
+  struct Case {
+    const char* what;
+    std::function<void()> store;
+    bool on;
+    std::uint32_t after;
+  } const cases[] = {
+      // Missing comes first: the others store it.
+      {"missing", [] {}, true, 1},
+      {"off", [this] { PutNumber(R().Backend(), store::kGeneralKey, "AllMonitors", 0); }, false, 0},
+      {"on", [this] { PutNumber(R().Backend(), store::kGeneralKey, "AllMonitors", 1); }, true, 1},
+      {"a text", [this] { PutText(R().Backend(), store::kGeneralKey, "AllMonitors", "0"); }, true, 1},
+  };
+  PutGeneral(R().Backend());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.store();
+    TExtras extras(R().Backend());
+    extras.ReadRegistry();
+    EXPECT_EQ(extras.Values.Slideshow.AllMonitors, c.on);
+    EXPECT_EQ(R().GetRaw(store::kGeneralKey, "AllMonitors")->data, DWordValue(c.after).data);
+  }
+}
+
 TEST_P(SaverExtrasOnStore, EmptyOrMissingSetGivesNoEntries) {
   {
     TExtras extras(R().Backend());
@@ -297,6 +325,7 @@ TEST_P(SaverExtrasOnStore, WriteStoresTheSixValuesAndNothingElse) {
   extras.Values.Slideshow.PanSpeed = 1;
   extras.Values.Slideshow.StretchScr = false;
   extras.Values.Slideshow.ShowCaptions = true;
+  extras.Values.Slideshow.AllMonitors = false;
   extras.WriteRegistry();
 
   TScrRegistry general(R().Backend(), store::kGeneralKey);
@@ -306,6 +335,7 @@ TEST_P(SaverExtrasOnStore, WriteStoresTheSixValuesAndNothingElse) {
   EXPECT_EQ(R().GetRaw(store::kGeneralKey, "PanSpeed")->data, DWordValue(1).data);
   EXPECT_EQ(R().GetRaw(store::kGeneralKey, "StretchScr")->data, DWordValue(0).data);
   EXPECT_EQ(R().GetRaw(store::kGeneralKey, "ShowCaptions")->data, DWordValue(1).data);
+  EXPECT_EQ(R().GetRaw(store::kGeneralKey, "AllMonitors")->data, DWordValue(0).data);
   EXPECT_EQ(R().GetRaw(store::kGeneralKey, "WallpaperDelay")->data, DWordValue(3).data);
   EXPECT_EQ(general.ScrReadString("LastWallpaperChange", "?"), "01/02/2026");
   EXPECT_FALSE(R().GetRaw(store::kGeneralKey, "Virgin"));

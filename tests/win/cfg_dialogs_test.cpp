@@ -157,6 +157,26 @@ TEST_F(DialogsTest, ApplyStoresEverythingAndAnOkRightAfterMarksNothing) {
   EXPECT_EQ(main_->FSettings->Values.Slideshow.ImageSpeed, 61);
 }
 
+// "Show pictures on every monitor": on for a store without the value, as an earlier version left
+// it; a click turns on Apply, and Apply stores it off; opened again, it shows what is stored.
+TEST_F(DialogsTest, EveryMonitorIsOnUntilTurnedOffAndApplied) {
+  Open(*scr_);
+  EXPECT_TRUE(scr_->AllMonitors.Checked());
+  EXPECT_TRUE(scr_->AllMonitors.Visible());
+  SendMessageA(scr_->AllMonitors.Handle(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(scr_->AllMonitors.Checked());
+  EXPECT_TRUE(scr_->Apply.Enabled());
+  EXPECT_EQ(Stored("AllMonitors"), 1);  // as read: nothing stored before Apply
+  Click(scr_->Apply);
+  EXPECT_EQ(Stored("AllMonitors"), 0);
+  EXPECT_FALSE(main_->FSettings->Values.Slideshow.AllMonitors);
+  Click(scr_->OKBtn);
+  scr_->Hide();
+  Open(*scr_);
+  EXPECT_FALSE(scr_->AllMonitors.Checked());
+  Click(scr_->CancelBtn);
+}
+
 // Apply, clicked, had the focus: the focus moves to OK before Apply goes off, so that the dialog's
 // keys still work.
 TEST_F(DialogsTest, AfterApplyTheFocusIsOnOkAndTheKeysStillWork) {

@@ -85,6 +85,7 @@ TEST_F(ConfigFormTest, OpensOnOptionsWithTheStoredValues) {
   EXPECT_EQ(form_->Pan.Text(), "1");
   EXPECT_TRUE(form_->Stretch.Checked());
   EXPECT_FALSE(form_->ShowCaptions.Checked());
+  EXPECT_TRUE(form_->AllMonitors.Checked());  // not stored: on
   // The General page: the pack's options as stored; muting and active configuration hidden.
   EXPECT_EQ(form_->ScrGeneral.MouseSensitivity.ItemIndex(), mtNormal);
   EXPECT_EQ(form_->ScrGeneral.WaitNumber.Text(), "2");
@@ -157,6 +158,17 @@ TEST_F(ConfigFormTest, TheGeneralPageReachesTheSettingsComponentAndThePreview) {
   EXPECT_EQ(StoredNumber(kSavers, "Password Delay"), 120u);
 }
 
+// "Show pictures on every monitor" turned off reaches the dialog's settings at once and the
+// registry at OK only.
+TEST_F(ConfigFormTest, EveryMonitorTurnedOffIsStoredAtOk) {
+  SendMessageA(form_->AllMonitors.Handle(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(form_->AllMonitors.Checked());
+  EXPECT_FALSE(form_->ScrSettings.Extras<TExtras>()->Values.Slideshow.AllMonitors);
+  EXPECT_EQ(StoredNumber(store::kGeneralKey, "AllMonitors"), 1u);  // as read
+  form_->BtnOk.Click();
+  EXPECT_EQ(StoredNumber(store::kGeneralKey, "AllMonitors"), 0u);
+}
+
 TEST_F(ConfigFormTest, OkWritesEverythingEvenUnchanged) {
   form_->BtnOk.Click();
   EXPECT_EQ(form_->ModalResult, mrOk);
@@ -164,6 +176,7 @@ TEST_F(ConfigFormTest, OkWritesEverythingEvenUnchanged) {
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "PanSpeed"), 1u);  // the stored 0, as the bar shows it
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "StretchScr"), 1u);
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "ShowCaptions"), 0u);
+  EXPECT_EQ(StoredNumber(store::kGeneralKey, "AllMonitors"), 1u);
   EXPECT_EQ(StoredNumber(kSavers, "Mouse Threshold"), 10u);
   EXPECT_EQ(StoredNumber(kSavers, "Password Delay"), 120u);
   EXPECT_TRUE(Stored(kSavers, "Mouse Corners"));

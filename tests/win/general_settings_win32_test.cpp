@@ -120,6 +120,7 @@ TEST(GeneralSettingsWin32, SaveLeavesTheValuesWithTheirKindsAndAppliesThemToTheS
       {"PanSpeed", {REG_DWORD, "40"}},  {"ImageSpeed", {REG_DWORD, "61"}},
       {"WallpaperDelay", {REG_DWORD, "8"}}, {"StretchScr", {REG_DWORD, "1"}},
       {"ShowCaptions", {REG_DWORD, "0"}}, {"Virgin", {REG_DWORD, "0"}},
+      {"AllMonitors", {REG_DWORD, "1"}},
   };
   EXPECT_EQ(ValuesOf(store::kGeneralKey), expected);
   EXPECT_EQ(ValuesOf(store::kDesktopKey)["WallpaperStyle"], V(REG_SZ, "2"));
