@@ -52,26 +52,28 @@ std::string Text(const RECT& r) {
          std::to_string(r.bottom) + ")";
 }
 
+struct WindowSearch {
+  DWORD process;
+  RECT area;
+  HWND found;
+};
+
+BOOL CALLBACK FindWindowOver(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<WindowSearch*>(p);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(w, &owner);
+  RECT r{};
+  if (owner == s->process && IsWindowVisible(w) && GetWindowRect(w, &r) && EqualRect(&r, &s->area)) {
+    s->found = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The visible top-level window of the process that covers exactly this rectangle, or nullptr.
 HWND WindowOver(DWORD process, const RECT& area) {
-  struct Search {
-    DWORD process;
-    RECT area;
-    HWND found;
-  } search{process, area, nullptr};
-  EnumWindows(
-      [](HWND w, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        RECT r{};
-        if (owner == s->process && IsWindowVisible(w) && GetWindowRect(w, &r) && EqualRect(&r, &s->area)) {
-          s->found = w;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{process, area, nullptr};
+  EnumWindows(FindWindowOver, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
