@@ -923,7 +923,9 @@ TEST_F(Installer, OneInstallationAtATime) {
   ASSERT_EQ(Uninstall(), 0);
   ExpectNothingOfOursLeft();
 
-  // The 32-bit suite installed (its uninstall entry in the 32-bit registry view).
+  // The 32-bit suite installed (its uninstall entry in the 32-bit registry view). A 32-bit
+  // Windows has no other kind: there the x86 installer is the only one.
+  if (sizeof(void*) == 4) return;
   const std::wstring other = kOtherFolder + L"\\Uninstall.exe";
   ASSERT_TRUE(CreateDirectoryW(L"C:\\Lumivane Test", nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
   ASSERT_TRUE(CreateDirectoryW(kOtherFolder.c_str(), nullptr));
@@ -1444,8 +1446,9 @@ TEST_F(Installer, EveryPlaceNamesTheBuildsOneVersion) {
   for (std::size_t dots = std::count(four.begin(), four.end(), L'.'); dots < 3; ++dots) four += L".0";
 
   const std::wstring installer = Wide(LUMIVANE_INSTALLER);
-  EXPECT_EQ(installer.substr(installer.find_last_of(L"\\/") + 1), L"Lumivane-" + version + L"-setup-x64.exe");
-  EXPECT_EQ(Wide(LUMIVANE_INSTALLER_NAME), L"Lumivane-" + version + L"-setup-x64.exe");
+  const std::wstring name = L"Lumivane-" + version + (sizeof(void*) == 8 ? L"-setup-x64.exe" : L"-setup-x86.exe");
+  EXPECT_EQ(installer.substr(installer.find_last_of(L"\\/") + 1), name);
+  EXPECT_EQ(Wide(LUMIVANE_INSTALLER_NAME), name);
   EXPECT_EQ(VersionText(installer, L"ProductVersion"), version);
   EXPECT_EQ(FixedVersion(installer), four);
 
