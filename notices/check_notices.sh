@@ -29,9 +29,11 @@ fi
 # The component of a file that the linker took, from its path; empty for none known.
 component_of() {
   case "$1" in
-    */.cache/deps/*/lib/libjpeg.a) echo "libjpeg-turbo" ;;
-    */.cache/deps/*/lib/libexif.a) echo "libexif" ;;
-    */.cache/deps/*/lib/libexpat.a) echo "expat" ;;
+    # The dependencies that scripts/setup builds: a clone's .cache/deps, or the user's shared
+    # ~/.cache/lumivane/deps that it links to.
+    */.cache/deps/*/lib/libjpeg.a | */lumivane/deps/*/lib/libjpeg.a) echo "libjpeg-turbo" ;;
+    */.cache/deps/*/lib/libexif.a | */lumivane/deps/*/lib/libexif.a) echo "libexif" ;;
+    */.cache/deps/*/lib/libexpat.a | */lumivane/deps/*/lib/libexpat.a) echo "expat" ;;
     /usr/*-w64-mingw32/lib/libwinpthread.a | /usr/*-w64-mingw32/lib/libpthread.a) echo "winpthreads" ;;
     # The C runtime, its start-up code and the import libraries of Windows' own DLLs.
     /usr/*-w64-mingw32/lib/*.a | /usr/*-w64-mingw32/lib/*.o) echo "mingw-w64 runtime" ;;
