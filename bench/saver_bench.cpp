@@ -53,6 +53,21 @@ double PreparedTick(const std::string& photo, int width, int height) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The median tick on a screen of this size and the median of djpeg's full decode of the photo,
+// over the runs; false when a tick failed.
+bool MedianTicks(const std::string& photo, int width, int height, int runs, double& tick, double& djpeg) {
+  std::vector<double> ticks, theirs;
+  for (int r = 0; r < runs; ++r) {
+    const double one = PreparedTick(photo, width, height);
+    if (one < 0) return false;
+    ticks.push_back(one);
+    theirs.push_back(RunMeasured({"djpeg", "-ppm", "-outfile", "/dev/null", photo}).seconds);
+  }
+  tick = Median(ticks);
+  djpeg = Median(theirs);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,16 +110,11 @@ int main(int argc, char** argv) {
   std::printf("From a tick to the picture drawn, prepared during the interval, against djpeg's full decode:\n");
   std::printf("  %-28s %9s %9s %7s\n", "case", "tick s", "djpeg s", "ratio");
   for (const Screen& screen : screens) {
-    std::vector<double> ticks, theirs;
-    for (int r = 0; r < runs; ++r) {
-      const double tick = PreparedTick(photo, std::atoi(screen.width), std::atoi(screen.height));
-      if (tick < 0) return 2;
-      ticks.push_back(tick);
-      theirs.push_back(RunMeasured({"djpeg", "-ppm", "-outfile", "/dev/null", photo}).seconds);
-    }
-    const double ratio = Median(ticks) / Median(theirs);
+    double tick = 0, djpeg = 0;
+    if (!MedianTicks(photo, std::atoi(screen.width), std::atoi(screen.height), runs, tick, djpeg)) return 2;
+    const double ratio = tick / djpeg;
     std::printf("  %-28s %9.4f %9.4f %7.3f (goal: at most 0.1)\n",
-                (std::string("photograph on ") + screen.name).c_str(), Median(ticks), Median(theirs), ratio);
+                (std::string("photograph on ") + screen.name).c_str(), tick, djpeg, ratio);
     if (ratio > 0.1) status = 1;
   }
 
@@ -141,16 +151,11 @@ int main(int argc, char** argv) {
       std::printf("\n");
     }
     for (const Screen& screen : {Screen{"768x1024", "768", "1024"}}) {
-      std::vector<double> ticks, theirs;
-      for (int r = 0; r < runs; ++r) {
-        const double tick = PreparedTick(photo, std::atoi(screen.width), std::atoi(screen.height));
-        if (tick < 0) return 2;
-        ticks.push_back(tick);
-        theirs.push_back(RunMeasured({"djpeg", "-ppm", "-outfile", "/dev/null", photo}).seconds);
-      }
-      const double ratio = Median(ticks) / Median(theirs);
+      double tick = 0, djpeg = 0;
+      if (!MedianTicks(photo, std::atoi(screen.width), std::atoi(screen.height), runs, tick, djpeg)) return 2;
+      const double ratio = tick / djpeg;
       std::printf("  tick on the portrait monitor %s: %.4f s against djpeg's %.4f s, %.3f (goal: at most 0.1)\n",
-                  screen.name, Median(ticks), Median(theirs), ratio);
+                  screen.name, tick, djpeg, ratio);
       if (ratio > 0.1) status = 1;
     }
   }

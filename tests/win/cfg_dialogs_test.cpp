@@ -163,7 +163,7 @@ TEST_F(DialogsTest, EveryMonitorIsOnUntilTurnedOffAndApplied) {
   Open(*scr_);
   EXPECT_TRUE(scr_->AllMonitors.Checked());
   EXPECT_TRUE(scr_->AllMonitors.Visible());
-  SendMessageA(scr_->AllMonitors.Handle(), BM_CLICK, 0, 0);
+  SendMessageW(scr_->AllMonitors.Handle(), BM_CLICK, 0, 0);
   EXPECT_FALSE(scr_->AllMonitors.Checked());
   EXPECT_TRUE(scr_->Apply.Enabled());
   EXPECT_EQ(Stored("AllMonitors"), 1);  // as read: nothing stored before Apply

@@ -161,7 +161,7 @@ TEST_F(ConfigFormTest, TheGeneralPageReachesTheSettingsComponentAndThePreview) {
 // "Show pictures on every monitor" turned off reaches the dialog's settings at once and the
 // registry at OK only.
 TEST_F(ConfigFormTest, EveryMonitorTurnedOffIsStoredAtOk) {
-  SendMessageA(form_->AllMonitors.Handle(), BM_CLICK, 0, 0);
+  SendMessageW(form_->AllMonitors.Handle(), BM_CLICK, 0, 0);
   EXPECT_FALSE(form_->AllMonitors.Checked());
   EXPECT_FALSE(form_->ScrSettings.Extras<TExtras>()->Values.Slideshow.AllMonitors);
   EXPECT_EQ(StoredNumber(store::kGeneralKey, "AllMonitors"), 1u);  // as read
