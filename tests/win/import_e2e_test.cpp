@@ -244,8 +244,9 @@ TEST_F(PhotoImport, AFolderOfPhotosBecomesASetThatTheSaverAndTheWallpaperChanger
     EXPECT_EQ(ListItems(list), (std::vector<std::string>{"Tower + 2 - fine", "Harbour at dawn", "Wide view", "no title here"}));
     const HWND view = ChildOf(main, "LumivanePanel");
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(WaitUntil([&] { return !IsBlack(OnScreen(view, 200, 150)); }));
-    EXPECT_TRUE(IsBlack(OnScreen(view, 30, 150))) << "the preview is not upright";
+    // The set chosen before stays on show until the new set's first photo is read.
+    EXPECT_TRUE(WaitUntil([&] { return !IsBlack(OnScreen(view, 200, 150)) && IsBlack(OnScreen(view, 30, 150)); }))
+        << "the preview is not upright";
     EXPECT_TRUE(SetEntries().empty());  // nothing stored before Apply
 
     ClickApply(main, [](const auto& e) { return e.size() == 4; });
