@@ -25,7 +25,14 @@ TSaverForm::TSaverForm(RegistryBackend& registry, const TScrSettings::ExtrasFact
   OnResize = [this] { FormResize(); };
   FormResize();
   FCaptionFont = InstalledFontName({"Arial", "Liberation Sans", "DejaVu Sans", "Tahoma"});
-  if (IsSecondary()) FSlot = MonitorShows::Shared().Join(ShapeOf(ScreenWidth(), ScreenHeight()));
+  if (IsSecondary()) {
+    const HWND window = Handle();
+    FSlot = MonitorShows::Shared().Join(ShapeOf(ScreenWidth(), ScreenHeight()),
+                                        [window] { PostMessageW(window, kLookAgain, 0, 0); });
+  } else if (IsFullScreen()) {
+    // The other monitors' windows come after this one: they know its first picture.
+    MonitorShows::Shared().PrimaryShows(-1, Extras().NextEntryIndex(-1));
+  }
   ImageTimer.OnTimer = [this] { ImageTimerTimer(); };
   ImageTimer.SetInterval(1);
   ImageTimer.SetEnabled(true);
@@ -55,6 +62,8 @@ void TSaverForm::ImageTimerTimer() {
     ClearWindow();
     return;
   }
+  // The primary monitor may have reached this monitor's pick since it was made.
+  if (FSlot >= 0 && FComing >= 0 && MonitorShows::Shared().ComingTaken(FSlot)) FComing = -1;
   const int index = TickIndex();
   if (index < 0) return;
   FComing = -1;
@@ -160,6 +169,21 @@ void TSaverForm::LayoutImage(const PreparedPicture& picture) {
   }
 }
 
+void TSaverForm::LookAgain() {
+  if (FSlot < 0 || !FFirstTickCame) return;
+  if (MonitorShows::Shared().Displaced(FSlot)) {
+    // On to the next picture now: a pan stops, else the tick comes at once.
+    if (FPanning) {
+      FPanStop = true;
+    } else {
+      ImageTimer.SetInterval(1);
+    }
+  } else if (FComing >= 0 && MonitorShows::Shared().ComingTaken(FSlot)) {
+    FComing = -1;
+    PrepareNext();
+  }
+}
+
 void TSaverForm::PanHorizontal(const PreparedPicture& picture) { Pan(picture); }
 
 void TSaverForm::PanVertical(const PreparedPicture& picture) { Pan(picture); }
@@ -176,6 +200,10 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
   const LayoutKind direction = picture.layout.kind;
   FLastPanFinished = false;
   ImageTimer.SetEnabled(false);
+  const bool primary = FSlot < 0 && IsFullScreen();
+  if (primary) MonitorShows::Shared().PrimaryPans(true);
+  FPanning = true;
+  FPanStop = false;
   try {
     const Size size = picture.scaled;
     const Box box{PaintBox.Left(), PaintBox.Top(), PaintBox.Width(), PaintBox.Height()};
@@ -187,7 +215,7 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
     PaintBox.Canvas().Draw(opening.x + part.left, opening.y + part.top, bitmap);
     FormPaint();
     bool shown = true;
-    for (int i = 0; i < kPanOpeningStill.pauses && shown; ++i) shown = SleepAndPump(kPanOpeningStill.pauseMilliseconds);
+    for (int i = 0; i < kPanOpeningStill.pauses && shown; ++i) shown = SleepAndPump(kPanOpeningStill.pauseMilliseconds) && !FPanStop;
     const int steps = PanStepCount(direction, size, box);
     for (int step = 1; step <= steps && shown; ++step) {
       const double scale = direction == LayoutKind::PanHorizontal ? FScaleX : FScaleY;
@@ -195,13 +223,18 @@ void TSaverForm::Pan(const PreparedPicture& picture) {
       const Offset at = PanStep(direction, size, box, step);
       PaintBox.Canvas().Draw(at.x + part.left, at.y + part.top, bitmap);
       Application.ProcessMessages();
-      shown = StillOnShow();
+      shown = StillOnShow() && !FPanStop;
     }
-    for (int i = 0; i < kPanClosingStill.pauses && shown; ++i) shown = SleepAndPump(kPanClosingStill.pauseMilliseconds);
+    for (int i = 0; i < kPanClosingStill.pauses && shown; ++i) shown = SleepAndPump(kPanClosingStill.pauseMilliseconds) && !FPanStop;
     FLastPanFinished = shown;
   } catch (...) {
     // A pan that cannot go on ends here; the slideshow carries on.
   }
+  FPanning = false;
+  // Stopped for the primary monitor, which has reached this picture: the next one comes at once.
+  if (FPanStop) ImageTimer.SetInterval(1);
+  FPanStop = false;
+  if (primary) MonitorShows::Shared().PrimaryPans(false);
   ImageTimer.SetEnabled(true);
 }
 
@@ -258,6 +291,10 @@ LRESULT TSaverForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) return 1;
   // A new screen size: new scales, and a prepared picture of the old size is of no use.
   if (message == WM_DISPLAYCHANGE) FormResize();
+  if (message == kLookAgain) {
+    LookAgain();
+    return 0;
+  }
   return TScrForm::WndProc(message, wParam, lParam);
 }
 

@@ -69,6 +69,9 @@ class TSaverForm : public TScrForm {
   PictureRequest RequestFor(int index) const;
   // Starts preparing the entry after the one shown last, when another tick will come.
   void PrepareNext();
+  // On a secondary monitor, told that the primary has reached what it shows or has coming: moves
+  // on at once, or picks its next entry anew.
+  void LookAgain();
   // Sleeps, then handles the waiting messages; false when the pan is to stop (see StillOnShow).
   bool SleepAndPump(unsigned milliseconds);
   // Whether a pan goes on: the window is shown and the window that hosts it is not ending.
@@ -86,6 +89,9 @@ class TSaverForm : public TScrForm {
   bool FFirstTickCame = false;
   int FSlot = -1;      // of a secondary monitor among the shared shows
   int FComing = -1;    // its pick for the next tick
+  bool FPanning = false;
+  bool FPanStop = false;  // the pan on show is to stop: the primary monitor has reached it
+  static constexpr UINT kLookAgain = WM_APP + 0x31;
   PicturePreparer FPreparer;
 };
 

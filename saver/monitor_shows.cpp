@@ -10,15 +10,59 @@ MonitorShows& MonitorShows::Shared() {
 }
 
 void MonitorShows::PrimaryShows(int index, int next) {
-  const std::lock_guard<std::mutex> guard(lock_);
-  primaryCurrent_ = index;
-  primaryNext_ = next;
+  {
+    const std::lock_guard<std::mutex> guard(lock_);
+    primaryCurrent_ = index;
+    primaryNext_ = next;
+    primaryPans_ = false;
+  }
+  TellTheDisplaced();
 }
 
-int MonitorShows::Join(Shape shape) {
+void MonitorShows::PrimaryPans(bool panning) {
+  {
+    const std::lock_guard<std::mutex> guard(lock_);
+    primaryPans_ = panning;
+  }
+  if (!panning) TellTheDisplaced();
+}
+
+bool MonitorShows::PrimaryHas(int index) const {
+  return index >= 0 && (index == primaryCurrent_ || (!primaryPans_ && index == primaryNext_));
+}
+
+bool MonitorShows::EnoughEntries() const { return entries_ > slots_.size(); }
+
+void MonitorShows::TellTheDisplaced() {
+  std::vector<std::function<void()>> calls;
+  {
+    const std::lock_guard<std::mutex> guard(lock_);
+    if (!EnoughEntries()) return;
+    for (const auto& [slot, s] : slots_) {
+      if (!s.lookAgain) continue;
+      if (s.current == primaryCurrent_ || PrimaryHas(s.coming)) calls.push_back(s.lookAgain);
+    }
+  }
+  for (const auto& call : calls) call();
+}
+
+bool MonitorShows::Displaced(int slot) {
+  const std::lock_guard<std::mutex> guard(lock_);
+  const auto it = slots_.find(slot);
+  return it != slots_.end() && EnoughEntries() && it->second.current >= 0 && it->second.current == primaryCurrent_;
+}
+
+bool MonitorShows::ComingTaken(int slot) {
+  const std::lock_guard<std::mutex> guard(lock_);
+  const auto it = slots_.find(slot);
+  return it != slots_.end() && EnoughEntries() && PrimaryHas(it->second.coming);
+}
+
+int MonitorShows::Join(Shape shape, std::function<void()> lookAgain) {
   const std::lock_guard<std::mutex> guard(lock_);
   const int slot = nextSlot_++;
   slots_[slot].round.shape = shape;
+  slots_[slot].lookAgain = std::move(lookAgain);
   return slot;
 }
 
@@ -31,11 +75,12 @@ int MonitorShows::Next(int slot, const std::vector<Shape>& shapes) {
   const std::lock_guard<std::mutex> guard(lock_);
   auto it = slots_.find(slot);
   if (it == slots_.end()) return -1;
+  entries_ = shapes.size();
   // On the screen now, and coming (the primary's next, the others' picks for their next ticks).
   std::vector<int> shown;
   std::vector<int> coming;
   if (primaryCurrent_ >= 0) shown.push_back(primaryCurrent_);
-  if (primaryNext_ >= 0) coming.push_back(primaryNext_);
+  if (primaryNext_ >= 0 && !primaryPans_) coming.push_back(primaryNext_);
   for (const auto& [other, s] : slots_) {
     if (other == slot) continue;
     if (s.current >= 0) shown.push_back(s.current);

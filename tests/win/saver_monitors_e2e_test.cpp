@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,13 +85,14 @@ COLORREF ScreenPixel(int x, int y) {
   return c;
 }
 
-// The colour of a fixture picture at a point: 'r', 'g', 'b', black 'k', or '?'.
+// The colour of a fixture picture at a point: 'r', 'g', 'b', white 'w', black 'k', or '?'.
 char ColourAt(int x, int y) {
   const COLORREF c = ScreenPixel(x, y);
   const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
   if (r > 200 && g < 60 && b < 60) return 'r';
   if (g > 200 && r < 60 && b < 60) return 'g';
   if (b > 200 && r < 60 && g < 60) return 'b';
+  if (r > 200 && g > 200 && b > 200) return 'w';
   if (r < 24 && g < 24 && b < 24) return 'k';
   return '?';
 }
@@ -272,6 +274,50 @@ TEST_F(SaverOnMonitors, APanoramaPansOnOneMonitorWhileTheOthersChange) {
   std::printf("closed every monitor's window %lu ms after a click on the portrait monitor during a pan, ended %lu ms "
               "after it\n",
               static_cast<unsigned long>(gone), static_cast<unsigned long>(GetTickCount() - start));
+}
+
+// With an entry for every monitor, no two monitors show the same picture as the show goes on:
+// not at the start, when every monitor's first tick comes at once, and not when the primary, in
+// its order, reaches the panorama that another monitor is still panning (a pan outlasts many of
+// the primary's intervals of a second). A repeat seen in two looks in a row counts; a single look
+// may meet two monitors mid-change.
+TEST_F(SaverOnMonitors, NoTwoMonitorsShowTheSamePictureAsTheShowGoesOn) {
+  const std::string set = store::ImageSetKey("Colours");
+  PutNumber(CurrentUserRegistry(), set, "count", 4);
+  PutText(CurrentUserRegistry(), set, "1", "Red=red1");
+  PutText(CurrentUserRegistry(), set, "2", "Tall=green_tall1");
+  PutText(CurrentUserRegistry(), set, "3", "Blue=blue1");
+  PutText(CurrentUserRegistry(), set, "4", "White=pano_white_1");
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "StretchScr", 1);
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "ImageSpeed", 1);
+  PutNumber(CurrentUserRegistry(), store::kGeneralKey, "PanSpeed", 100);
+  ChildProcess saver(kSaver + " /s");
+  ASSERT_TRUE(saver.Started());
+  ASSERT_TRUE(CoversEveryMonitor(saver));
+  // The colour that two monitors show at once, or 0.
+  const auto repeated = [](const std::string& seen) -> char {
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      if (std::string("rgbw").find(seen[i]) != std::string::npos && seen.find(seen[i], i + 1) != std::string::npos) return seen[i];
+    }
+    return 0;
+  };
+  std::string looks;
+  std::string before;
+  int repeats = 0;
+  std::set<char> shown;
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 20000) {
+    const std::string seen = Centres();
+    for (char c : seen) shown.insert(c);
+    looks += seen + " ";
+    if (repeated(seen) != 0 && repeated(seen) == repeated(before)) ++repeats;
+    before = seen;
+    PumpFor(150);
+  }
+  EXPECT_EQ(repeats, 0) << looks;
+  // The show went on: every picture came on some monitor, the panorama among them.
+  EXPECT_EQ(shown.count('w') + shown.count('r') + shown.count('g') + shown.count('b'), 4u) << looks;
+  CloseWithAKey(saver);
 }
 
 // Whatever monitor it comes on, a key, a click or a mouse movement ends the run: every window
