@@ -2,12 +2,10 @@
 // (a share that Wine maps to a folder of the prefix, $WINEPREFIX/dosdevices/unc/<server>/<share>),
 // a mapped network drive, and links that went wrong being made right again.
 #include <windows.h>
-#include <winioctl.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +19,7 @@
 #include "import/link_repair.h"
 #include "import/photo_files.h"
 #include "import/picture_root.h"
+#include "win/wine_network.h"
 
 namespace lumivane {
 namespace {
@@ -97,40 +96,6 @@ ImportResult Read(const std::string& folder, const std::string& root, const std:
   return ImportFolder(ImportRequest{folder, true, "", link}, root, cancel, nullptr);
 }
 
-// Wine's own path of the prefix's "dosdevices" folder, where "unc\<server>\<share>" stands for
-// the share \\<server>\<share>.
-std::string DosDevices() {
-  wchar_t prefix[MAX_PATH] = {};
-  const DWORD n = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return {};
-  std::string path = "Z:" + Utf8FromWide(prefix) + "/dosdevices";
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
-
-// A share of a server of the test's own: \\<server>\photos, with the folder Wine maps it to.
-class Share {
- public:
-  Share() : server_("lumivane-nas-" + std::to_string(GetCurrentProcessId())) {
-    const std::string devices = DosDevices();
-    if (devices.empty()) return;
-    folder_ = devices + "\\unc\\" + server_ + "\\photos";
-    MakeFolderTree(folder_);
-  }
-  ~Share() {
-    if (!folder_.empty()) RemoveFolderTree(DosDevices() + "\\unc\\" + server_);
-  }
-  bool Ready() const { return !folder_.empty() && FolderExists(Path()); }
-  std::string Path() const { return "\\\\" + server_ + "\\photos"; }
-  const std::string& Folder() const { return folder_; }
-
- private:
-  std::string server_;
-  std::string folder_;
-};
-
 TEST(NetworkFolder, AShareFolderIsLinkedByItsNetworkPathAndEveryPictureOpensThroughTheRoot) {
   Share share;
   ASSERT_TRUE(share.Ready()) << "no Wine prefix to map a share in";
@@ -152,81 +117,12 @@ TEST(NetworkFolder, AShareFolderIsLinkedByItsNetworkPathAndEveryPictureOpensThro
   for (const auto& [name, bytes] : photos) EXPECT_TRUE(ReadFileAt(folder + "\\" + name) == bytes) << name;
 }
 
-// Wine's mount manager makes a drive letter a network drive, as the machine's own drives are
-// made; the system tells no network path for it then, as Windows tells none for a drive whose
-// connection is gone.
-class NetworkDrive {
- public:
-  NetworkDrive(wchar_t letter, const std::string& unixFolder) : letter_(letter) { defined_ = Define(unixFolder); }
-  ~NetworkDrive() {
-    if (defined_) Define("");
-  }
-  bool Defined() const { return defined_ && GetDriveTypeW(Root().c_str()) == DRIVE_REMOTE; }
-  std::wstring Root() const { return std::wstring(1, letter_) + L":\\"; }
-
- private:
-  // Wine's own request to its mount manager (winecfg's): an empty folder removes the drive.
-  struct UnixDrive {
-    ULONG size;
-    ULONG type;
-    ULONG fsType;
-    DWORD serial;
-    ULONGLONG unixDevice;
-    WCHAR letter;
-    USHORT mountPointOffset;
-    USHORT deviceOffset;
-    USHORT labelOffset;
-  };
-  bool Define(const std::string& unixFolder) {
-    HANDLE manager = CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (manager == INVALID_HANDLE_VALUE) return false;
-    std::vector<char> request(sizeof(UnixDrive) + unixFolder.size() + 1, '\0');
-    UnixDrive drive{};
-    drive.size = static_cast<ULONG>(request.size());
-    drive.type = unixFolder.empty() ? DRIVE_NO_ROOT_DIR : DRIVE_REMOTE;
-    drive.letter = static_cast<WCHAR>(towlower(letter_));
-    drive.mountPointOffset = unixFolder.empty() ? 0 : static_cast<USHORT>(sizeof(UnixDrive));
-    std::memcpy(request.data(), &drive, sizeof drive);
-    std::memcpy(request.data() + sizeof drive, unixFolder.c_str(), unixFolder.size());
-    DWORD returned = 0;
-    const DWORD defineUnixDrive = CTL_CODE('m', 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
-    const BOOL done = DeviceIoControl(manager, defineUnixDrive, request.data(), static_cast<DWORD>(request.size()),
-                                      nullptr, 0, &returned, nullptr);
-    CloseHandle(manager);
-    return done != FALSE;
-  }
-
-  wchar_t letter_;
-  bool defined_ = false;
-};
-
-// The Unix path of a folder, as Wine tells it.
-std::string UnixFolder(const std::string& windowsPath) {
-  using UnixFileName = char*(CDECL*)(LPCWSTR);
-  auto toUnix = reinterpret_cast<UnixFileName>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-  if (toUnix == nullptr) return {};
-  char* unix = toUnix(WideFromUtf8(windowsPath).c_str());
-  if (unix == nullptr) return {};
-  const std::string path = unix;
-  HeapFree(GetProcessHeap(), 0, unix);
-  return path;
-}
-
 TEST(NetworkFolder, AMappedDriveWithoutItsNetworkPathIsRefusedBeforeAnythingIsRead) {
   ScratchFolder scratch;
-  const std::string unixFolder = UnixFolder(scratch.Path());
-  ASSERT_FALSE(unixFolder.empty()) << scratch.Path();
   WritePhotos(scratch.Path() + "\\Trip");
-  wchar_t letter = 0;
-  for (wchar_t l = L'Q'; l <= L'Y' && letter == 0; ++l) {
-    if (GetDriveTypeW((std::wstring(1, l) + L":\\").c_str()) == DRIVE_NO_ROOT_DIR) letter = l;
-  }
-  ASSERT_NE(letter, 0);
-  NetworkDrive drive(letter, unixFolder);
+  NetworkDrive drive(scratch.Path());
   ASSERT_TRUE(drive.Defined());
-  const std::string folder = Utf8FromWide(drive.Root()) + "Trip";
+  const std::string folder = drive.Root() + "Trip";
   ASSERT_TRUE(FolderExists(folder));
 
   TempFolder temp;
