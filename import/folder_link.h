@@ -1,6 +1,7 @@
 // Links below the picture root, which reach the user's photos without copying them: directory
-// links (junctions; under Wine before 9, which cannot make junctions, symbolic links made by the
-// system it runs on) and file links (hard links; a copy where the drive cannot hold one).
+// links (junctions, and symbolic links for network folders; under Wine before 9, which cannot
+// make either, symbolic links made by the system it runs on) and file links (hard links; a copy
+// where the drive cannot hold one).
 // Paths are UTF-8.
 #pragma once
 

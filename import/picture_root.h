@@ -7,8 +7,9 @@
 //   Linked\<n>\...      a file link (or, where the drive cannot hold one, a copy) for each photo
 //                       whose own name cannot serve as a file part: a panorama ("_" last), a
 //                       ".jpeg", a name that ends in "_".
-// Directory links are junctions, which need no special rights; Wine before 9 cannot make
-// junctions, and there they are symbolic links made by the system it runs on.
+// Directory links are junctions, which need no special rights, and symbolic links to network
+// folders (import/link_target.h); Wine before 9 cannot make either, and there they are symbolic
+// links made by the system it runs on. import/link_repair.h makes links that went wrong again.
 #pragma once
 
 #include <string>
