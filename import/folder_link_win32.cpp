@@ -332,11 +332,16 @@ FolderLinkMade MakeFolderLink(const std::string& link, const std::string& target
 }
 
 bool FolderLinkNames(const std::string& link, const std::string& target) {
-  const std::wstring wideTarget = WithoutFinalBackslash(FullPath(WideFromUtf8(target)));
-  const std::string named = FolderLinkTarget(link);
-  if (named.empty()) return false;
-  const LinkTarget planned = PlannedTarget(wideTarget);
+  const std::wstring wideLink = WithoutFinalBackslash(FullPath(WideFromUtf8(link)));
+  if (!IsLinkAttributes(EntryAttributes(wideLink))) return false;
+  const std::string named = Utf8FromWide(ReparseTarget(wideLink));
+  // Where the link's own data cannot be read (Wine), whether it leads to the folder tells.
+  if (named.empty()) return FolderLinkReaches(link, target);
+  const LinkTarget planned = PlannedTarget(WithoutFinalBackslash(FullPath(WideFromUtf8(target))));
   if (planned.kind != LinkKind::Refused && SameTextIgnoringCase(named, planned.path)) return true;
+  // A network folder's link names its network path: one through a drive letter leads there in
+  // the session that connected the drive alone.
+  if (planned.kind == LinkKind::SymbolicLink) return false;
   return FolderLinkReaches(link, target);
 }
 

@@ -24,20 +24,24 @@ bool IsReservedName(const std::string& name) {
 }
 
 // The directory link at link made right for folder. A folder that is not there now keeps its
-// link as it is.
+// link as it is; so does one whose new link cannot be made (a network folder where symbolic
+// links are not allowed): a link to the folder is tried beside the old one first, which goes
+// only when that works.
 void RepairFolderLink(const std::string& link, const std::string& folder, LinkRepair& repair) {
   if (FolderLinkNames(link, folder) || !FolderExists(folder)) return;
-  if (IsFolderLink(link)) {
-    if (!RemoveFolderLink(link) && IsFolderLink(link)) {
-      repair.unmade.push_back(folder);
-      return;
-    }
-  } else if (PathExists(link)) {
+  if (!IsFolderLink(link) && PathExists(link)) {
     repair.unmade.push_back(folder);  // a folder or file of its own: never touched
     return;
-  } else {
-    RemoveFolderLink(link);  // a link that leads nowhere may hide even from its folder's listing (Wine)
   }
+  const std::string trial = link + ".new";
+  if (IsFolderLink(trial)) RemoveFolderLink(trial);  // left by a run that was stopped
+  if (!MakeFolderLink(trial, folder)) {
+    repair.unmade.push_back(folder);
+    return;
+  }
+  RemoveFolderLink(trial);
+  // The old link goes, also one that leads nowhere and hides even from its folder's listing (Wine).
+  RemoveFolderLink(link);
   if (MakeFolderLink(link, folder)) {
     ++repair.remade;
   } else {
