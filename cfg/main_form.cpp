@@ -20,8 +20,9 @@ TMain::TMain(RegistryBackend& registry, SystemSettings& system) : registry_(regi
   FSettings = std::make_unique<TGeneralSettings>(registry_, system_);
   FCatalogue = std::make_unique<TImageSetList>(registry_);
   // What an import left behind (a crash, a kill, a log-off before Apply) goes now: the catalogue
-  // just loaded is the stored one.
+  // just loaded is the stored one. Then the links it names are made right where they went wrong.
   RemoveUnnamedLinks();
+  RepairLinks();
   if (FSettings->Virgin) FirstRun();
   FDragIndex = -1;
   SetModified(false);

@@ -12,6 +12,7 @@
 #include "cfg/general_settings.h"
 #include "cfg/image_set_list.h"
 #include "import/image_set_import.h"
+#include "import/link_repair.h"
 #include "store/registry_backend.h"
 #include "store/system_settings.h"
 #include "ui/controls/button.h"
@@ -162,8 +163,13 @@ class TMain : public TForm {
   void ReloadSettings();
   // Delete and Refresh only for a set made from a folder.
   void SetImageSetCommands();
-  // The user's picture root, made when missing and named by Root from now on.
+  // The user's picture root, made when missing and named by Root from now on, its links made
+  // right again.
   std::string PictureRootForImport();
+  // Makes every link of the user's picture root that leads nowhere or to another folder again
+  // (the installed sets' folders beside the program, each imported set's folder and file links),
+  // when Root names that root; the status bar tells of links that could not be made.
+  LinkRepair RepairLinks();
   // Reads a folder on a worker thread while the progress window shows; the result is cancelled
   // when the user cancelled.
   ImportResult ReadFolder(const ImportRequest& request, const std::string& root);

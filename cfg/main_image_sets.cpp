@@ -8,6 +8,7 @@
 #include "base/exceptions.h"
 #include "base/text_case.h"
 #include "base/wide_text_win32.h"
+#include "cfg/execute.h"
 #include "cfg/import_progress_form.h"
 #include "cfg/new_image_set_form.h"
 #include "cfg/window_text_win32.h"
@@ -46,7 +47,28 @@ std::string TMain::PictureRootForImport() {
   // The installed sets stay reachable through the new root's links: switching it in memory now
   // keeps every picture on show, and "Apply Changes" stores it.
   FSettings->Values.Root = EnsureUserPictureRoot(FSettings->Values.Root);
+  RepairLinks();
   return FSettings->Values.Root;
+}
+
+LinkRepair TMain::RepairLinks() {
+  if (!IsUserPictureRoot(FSettings->Values.Root)) return {};
+  std::vector<LinkedSet> sets;
+  for (int s = 0; s < static_cast<int>(FCatalogue->Sets.size()); ++s) {
+    const ImportedSetRecord* record = FCatalogue->ImportedRecord(s);
+    if (record == nullptr) continue;
+    LinkedSet set{record->link, record->folder, {}};
+    for (int i = 0; i < FCatalogue->PictureCount(s); ++i) set.fileParts.push_back(FCatalogue->PictureFile(s, i));
+    sets.push_back(std::move(set));
+  }
+  // The installed sets' pictures lie beside the program, where the installation put them.
+  const LinkRepair repair = lumivane::RepairLinks(FSettings->Values.Root, BesideTheProgram("Images\\"), sets);
+  if (!repair.unmade.empty()) {
+    StatusBar.SetPanelText(1, "The links to " + std::to_string(repair.unmade.size()) +
+                                  (repair.unmade.size() == 1 ? " folder or photo" : " folders or photos") +
+                                  " cannot be made again, the first of them " + repair.unmade.front());
+  }
+  return repair;
 }
 
 ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root) {
@@ -78,7 +100,14 @@ void TMain::FileNewImageSetClick() {
   }
   const std::string root = PictureRootForImport();
   ImportedSetRecord record{choice.folder, choice.includeSubFolders, choice.credits, ""};
-  record.link = LinkImportedFolder(root, choice.folder);
+  // A folder that cannot be linked (a network folder where links to it are not allowed, say) is
+  // refused before anything is read, and the user is told why and what to do.
+  try {
+    record.link = LinkImportedFolder(root, choice.folder);
+  } catch (const Exception& e) {
+    MessageBoxUtf8(Handle(), e.Message(), "New Image Set from Folder", MB_OK | MB_ICONWARNING);
+    return;
+  }
   ImportResult result;
   try {
     result = ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
@@ -157,6 +186,14 @@ void TMain::FileRefreshImageSetClick() {
     return;
   }
   const std::string root = PictureRootForImport();
+  // The set's link was made right again where it could be: one that still does not lead to the
+  // folder would give the set pictures that nothing shows.
+  if (!FolderLinkNames(root + record.link, record.folder)) {
+    const std::string text = "The link to the folder \"" + record.folder +
+                             "\" in your picture folder cannot be made again. The image set stays as it is.";
+    MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
+    return;
+  }
   const ImportResult result =
       ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
   if (result.cancelled) return;

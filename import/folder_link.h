@@ -1,6 +1,7 @@
 // Links below the picture root, which reach the user's photos without copying them: directory
-// links (junctions; under Wine before 9, which cannot make junctions, symbolic links made by the
-// system it runs on) and file links (hard links; a copy where the drive cannot hold one).
+// links (junctions, and symbolic links for network folders; under Wine before 9, which cannot
+// make either, symbolic links made by the system it runs on) and file links (hard links; a copy
+// where the drive cannot hold one).
 // Paths are UTF-8.
 #pragma once
 
@@ -8,9 +9,28 @@
 
 namespace lumivane {
 
-// Makes link, which must not exist yet, a directory link to the folder target. False when it
-// cannot; nothing is left at link then.
-bool MakeFolderLink(const std::string& link, const std::string& target);
+// Why a directory link was not made.
+enum class FolderLinkFault {
+  None,
+  NoFolder,        // target is no folder
+  NetworkDrive,    // target is on a network drive whose network path the system does not tell
+  LinkNotAllowed,  // a network folder needs a symbolic link, which this user may not make
+  Unresolved,      // the link was made but does not lead to target
+  Failed,          // anything else: something is there already, the folder of the link is missing
+};
+struct FolderLinkMade {
+  FolderLinkFault fault = FolderLinkFault::Failed;
+  explicit operator bool() const { return fault == FolderLinkFault::None; }
+};
+
+// Makes link, which must not exist yet, a directory link to the folder target (see
+// import/link_target.h for its kind), and checks that the folder opened through it is target
+// itself. On any fault nothing is left at link.
+FolderLinkMade MakeFolderLink(const std::string& link, const std::string& target);
+// Whether the directory link is as one made now to target would be: it names target, or it
+// leads to it. A link that names target is not followed, so that a network folder that sleeps
+// costs no wait.
+bool FolderLinkNames(const std::string& link, const std::string& target);
 // Whether path is a directory link (rather than a folder of its own).
 bool IsFolderLink(const std::string& path);
 // The folder a directory link points to, or empty when that cannot be told.

@@ -5,19 +5,36 @@
 #include <cstdlib>
 
 #include "import/folder_link.h"
+#include "import/link_check.h"
 #include "import/posix_path.h"
 
 namespace lumivane {
 
-bool MakeFolderLink(const std::string& link, const std::string& target) {
-  struct stat info {};
-  const std::string to = PosixPath(target);
-  if (stat(to.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  char* absolute = realpath(to.c_str(), nullptr);
-  if (absolute == nullptr) return false;
-  const bool made = symlink(absolute, PosixPath(link).c_str()) == 0;
+namespace {
+
+std::string RealPath(const std::string& path) {
+  char* absolute = realpath(PosixPath(path).c_str(), nullptr);
+  if (absolute == nullptr) return {};
+  std::string real = absolute;
   std::free(absolute);
-  return made;
+  return real;
+}
+
+}  // namespace
+
+FolderLinkMade MakeFolderLink(const std::string& link, const std::string& target) {
+  struct stat info {};
+  if (stat(PosixPath(target).c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {FolderLinkFault::NoFolder};
+  const std::string absolute = RealPath(target);
+  if (absolute.empty() || symlink(absolute.c_str(), PosixPath(link).c_str()) != 0) return {FolderLinkFault::Failed};
+  if (FolderLinkReaches(link, target)) return {FolderLinkFault::None};
+  unlink(PosixPath(link).c_str());
+  return {FolderLinkFault::Unresolved};
+}
+
+bool FolderLinkNames(const std::string& link, const std::string& target) {
+  const std::string named = FolderLinkTarget(link);
+  return !named.empty() && (named == RealPath(target) || FolderLinkReaches(link, target));
 }
 
 bool IsFolderLink(const std::string& path) {

@@ -2,13 +2,17 @@
 
 #include <windows.h>
 #include <winioctl.h>
+#include <winnetwk.h>
 
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <vector>
 
+#include "base/text_case.h"
 #include "base/wide_text_win32.h"
+#include "import/link_check.h"
+#include "import/link_target.h"
 
 namespace lumivane {
 
@@ -52,7 +56,7 @@ bool IsDirectory(const std::wstring& path) {
 }
 
 bool SetJunction(const std::wstring& link, const std::wstring& target) {
-  const std::wstring substitute = L"\\??\\" + target;
+  const std::wstring substitute = WideFromUtf8(NtLinkName(Utf8FromWide(target)));
   const std::size_t names = (substitute.size() + 1 + target.size() + 1) * sizeof(wchar_t);
   std::vector<unsigned char> buffer(kMountPointHeader + names, 0);
   if (buffer.size() > kMaxReparseData) return false;
@@ -231,8 +235,7 @@ std::wstring ReparseTarget(const std::wstring& link) {
   if (names + header.substituteOffset + header.substituteLength > returned) return {};
   std::wstring target(header.substituteLength / sizeof(wchar_t), L'\0');
   std::memcpy(target.data(), buffer.data() + names + header.substituteOffset, header.substituteLength);
-  if (target.rfind(L"\\??\\", 0) == 0) target.erase(0, 4);
-  return target;
+  return WideFromUtf8(DosLinkName(Utf8FromWide(target)));
 }
 
 std::wstring FinalPath(const std::wstring& path) {
@@ -265,19 +268,81 @@ bool SameFile(const std::wstring& a, const std::wstring& b) {
          info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
 }
 
+// What a link to the folder names: its own path on a local drive, the network path of a network
+// folder, also of one on a mapped drive.
+LinkTarget PlannedTarget(const std::wstring& fullTarget) {
+  bool remoteDrive = false;
+  std::string universal;
+  if (fullTarget.size() >= 2 && fullTarget[1] == L':') {
+    const std::wstring drive = fullTarget.substr(0, 2) + L"\\";
+    remoteDrive = GetDriveTypeW(drive.c_str()) == DRIVE_REMOTE;
+    if (remoteDrive) {
+      std::vector<unsigned char> buffer(4096);
+      DWORD size = static_cast<DWORD>(buffer.size());
+      if (WNetGetUniversalNameW(fullTarget.c_str(), UNIVERSAL_NAME_INFO_LEVEL, buffer.data(), &size) == NO_ERROR) {
+        const auto* info = reinterpret_cast<const UNIVERSAL_NAME_INFOW*>(buffer.data());
+        if (info->lpUniversalName != nullptr) universal = Utf8FromWide(info->lpUniversalName);
+      }
+    }
+  }
+  return FolderLinkTargetFor(Utf8FromWide(fullTarget), remoteDrive, universal);
+}
+
+// Whether the link just made leads to the folder; one that does not is taken away again.
+FolderLinkMade Checked(const std::wstring& link, const std::wstring& target) {
+  if (FolderLinkReaches(Utf8FromWide(link), Utf8FromWide(target))) return {FolderLinkFault::None};
+  if (EntryAttributes(link) != INVALID_FILE_ATTRIBUTES) RemoveFolderLink(Utf8FromWide(link));
+  return {FolderLinkFault::Unresolved};
+}
+
 }  // namespace
 
-bool MakeFolderLink(const std::string& link, const std::string& target) {
+FolderLinkMade MakeFolderLink(const std::string& link, const std::string& target) {
   const std::wstring wideLink = WithoutFinalBackslash(FullPath(WideFromUtf8(link)));
   const std::wstring wideTarget = WithoutFinalBackslash(FullPath(WideFromUtf8(target)));
-  if (!IsDirectory(wideTarget)) return false;
-  // A junction is a folder of its own that carries the target.
-  if (!CreateDirectoryW(wideLink.c_str(), nullptr)) return false;
-  if (SetJunction(wideLink, wideTarget)) return true;
-  RemoveDirectoryW(wideLink.c_str());
-  // Wine before 9 answers ERROR_NOT_SUPPORTED; the system it runs on makes the link instead.
-  if (RunningOnWine()) return MakeUnixSymbolicLink(wideLink, wideTarget);
-  return false;
+  if (!IsDirectory(wideTarget)) return {FolderLinkFault::NoFolder};
+  const LinkTarget planned = PlannedTarget(wideTarget);
+  if (planned.kind == LinkKind::Refused) return {FolderLinkFault::NetworkDrive};
+  const std::wstring named = WideFromUtf8(planned.path);
+  if (planned.kind == LinkKind::Junction) {
+    // A junction is a folder of its own that carries the target.
+    if (!CreateDirectoryW(wideLink.c_str(), nullptr)) return {FolderLinkFault::Failed};
+    if (SetJunction(wideLink, named)) return Checked(wideLink, wideTarget);
+    RemoveDirectoryW(wideLink.c_str());
+  } else {
+    // Windows 10 makes symbolic links without rights in developer mode when asked to; earlier
+    // systems refuse the request itself and take it without the flag.
+    BOOLEAN made = CreateSymbolicLinkW(wideLink.c_str(), named.c_str(),
+                                       SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    if (!made && GetLastError() == ERROR_INVALID_PARAMETER) {
+      made = CreateSymbolicLinkW(wideLink.c_str(), named.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+    }
+    if (made) {
+      // Wine 8 says it made the link and makes nothing: the check finds it out.
+      const FolderLinkMade checked = Checked(wideLink, wideTarget);
+      if (checked || !RunningOnWine()) return checked;
+    } else if (!RunningOnWine()) {
+      return {GetLastError() == ERROR_PRIVILEGE_NOT_HELD ? FolderLinkFault::LinkNotAllowed : FolderLinkFault::Failed};
+    }
+  }
+  // Wine before 9 cannot make junctions nor symbolic links; the system it runs on makes the link
+  // instead.
+  if (RunningOnWine() && MakeUnixSymbolicLink(wideLink, named)) return Checked(wideLink, wideTarget);
+  return {FolderLinkFault::Failed};
+}
+
+bool FolderLinkNames(const std::string& link, const std::string& target) {
+  const std::wstring wideLink = WithoutFinalBackslash(FullPath(WideFromUtf8(link)));
+  if (!IsLinkAttributes(EntryAttributes(wideLink))) return false;
+  const std::string named = Utf8FromWide(ReparseTarget(wideLink));
+  // Where the link's own data cannot be read (Wine), whether it leads to the folder tells.
+  if (named.empty()) return FolderLinkReaches(link, target);
+  const LinkTarget planned = PlannedTarget(WithoutFinalBackslash(FullPath(WideFromUtf8(target))));
+  if (planned.kind != LinkKind::Refused && SameTextIgnoringCase(named, planned.path)) return true;
+  // A network folder's link names its network path: one through a drive letter leads there in
+  // the session that connected the drive alone.
+  if (planned.kind == LinkKind::SymbolicLink) return false;
+  return FolderLinkReaches(link, target);
 }
 
 bool IsFolderLink(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "import/folder_link.h"
 #include "import/folder_listing.h"
 #include "import/image_set_import.h"
+#include "import/link_target.h"
 #include "import/photo_files.h"
 
 namespace lumivane {
@@ -38,6 +39,34 @@ std::string LinkNumber(const std::string& link) {
 }
 
 }  // namespace
+
+std::string FolderLinkFaultText(FolderLinkFault fault, const std::string& folder) {
+  const std::string quoted = "\"" + folder + "\"";
+  const std::string local = "Or copy the photos to a folder on this computer, and make the set from that folder.";
+  switch (fault) {
+    case FolderLinkFault::None:
+      return {};
+    case FolderLinkFault::NoFolder:
+      return "The folder " + quoted + " cannot be found.";
+    case FolderLinkFault::NetworkDrive:
+      return quoted + " is on a network drive, and Windows does not tell which network folder the drive "
+             "stands for. A drive letter of a network drive reaches its folder only while you are signed in "
+             "with it connected, and the screen saver may run without it.\n\nType the folder's network "
+             "path instead (\\\\server\\share\\...). " + local;
+    case FolderLinkFault::LinkNotAllowed:
+      return quoted + " is a network folder. Lumivane reaches a network folder through a symbolic link, "
+             "which Windows lets a program make only in Developer Mode or with administrator rights.\n\n"
+             "Turn on Developer Mode (Settings, For developers) and try again. " + local;
+    case FolderLinkFault::Unresolved:
+      return "The link that Lumivane made in your picture folder does not lead to " + quoted +
+             ", so the screen saver could not show its photos" +
+             (IsNetworkPath(folder) ? " (this computer may not be allowed to follow links to network folders)." : ".") +
+             "\n\n" + local;
+    case FolderLinkFault::Failed:
+      break;
+  }
+  return "The folder " + quoted + " cannot be linked into your picture folder.";
+}
 
 bool IsUserPictureRoot(const std::string& root) {
   return !root.empty() && SameTextIgnoringCase(WithFinalBackslash(root), UserPictureRoot());
@@ -83,7 +112,9 @@ std::string LinkImportedFolder(const std::string& root, const std::string& folde
   for (int n = 1; n < 1000000 && failures < 64; ++n) {
     const std::string link = kFolders + std::to_string(n);
     if (Exists(base + link) || Exists(base + FileLinksFolder(link))) continue;
-    if (MakeFolderLink(base + link, folder)) return link;
+    const FolderLinkMade made = MakeFolderLink(base + link, folder);
+    if (made) return link;
+    if (made.fault != FolderLinkFault::Failed) throw Exception(FolderLinkFaultText(made.fault, folder));
     ++failures;
   }
   throw Exception("The folder " + folder + " cannot be linked into your picture folder " + base);

@@ -7,12 +7,15 @@
 //   Linked\<n>\...      a file link (or, where the drive cannot hold one, a copy) for each photo
 //                       whose own name cannot serve as a file part: a panorama ("_" last), a
 //                       ".jpeg", a name that ends in "_".
-// Directory links are junctions, which need no special rights; Wine before 9 cannot make
-// junctions, and there they are symbolic links made by the system it runs on.
+// Directory links are junctions, which need no special rights, and symbolic links to network
+// folders (import/link_target.h); Wine before 9 cannot make either, and there they are symbolic
+// links made by the system it runs on. import/link_repair.h makes links that went wrong again.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "import/folder_link.h"
 
 namespace lumivane {
 
@@ -30,8 +33,13 @@ std::string EnsureUserPictureRoot(const std::string& currentRoot);
 bool RemoveUserPictureRoot();
 
 // A new directory link "Folders\<n>" below root to folder, with the smallest free n; returns its
-// name ("Folders\\<n>"). Raises an error with a message for the user when it cannot be made.
+// name ("Folders\\<n>"). The link is made only when the folder opened through it is the folder
+// itself. Raises an error with a message for the user when it cannot be made: a network folder
+// that needs a symbolic link this user may not make, a mapped network drive whose network path
+// is not told, a link that does not lead to the folder. Nothing is read before.
 std::string LinkImportedFolder(const std::string& root, const std::string& folder);
+// What the user is told when a link to folder cannot be made, and what to do.
+std::string FolderLinkFaultText(FolderLinkFault fault, const std::string& folder);
 // The folder a link points to, or empty.
 std::string LinkedFolder(const std::string& root, const std::string& link);
 // Removes the directory link and the file links made for it; never the user's photos, nor

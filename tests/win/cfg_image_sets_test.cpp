@@ -22,6 +22,7 @@
 #include "core/store_fixture.h"
 #include "core/test_files.h"
 #include "import/imported_sets.h"
+#include "import/photo_files.h"
 #include "import/picture_root.h"
 #include "store/registry_win32.h"
 #include "store/scr_registry.h"
@@ -32,6 +33,7 @@
 #include "win/current_user_override.h"
 #include "win/dialog_answer.h"
 #include "win/message_wait.h"
+#include "win/wine_network.h"
 
 namespace lumivane {
 namespace {
@@ -309,6 +311,100 @@ TEST_F(ImageSetsTest, CancelOrAFolderThatIsNotThereAddsNothing) {
   EXPECT_EQ(main->ImageSetList.Count(), 2);
   EXPECT_EQ(main->FCatalogue->Sets.size(), 2u);
   EXPECT_FALSE(main->FModified);
+}
+
+// Every picture of the set opens, through the picture root, as the photo of the folder it stands
+// for (the same bytes).
+void ExpectPicturesOfTheFolder(TMain& main, int set, const fs::path& folder) {
+  std::multiset<std::string> photos;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) photos.insert(ReadWholeFile(entry.path().string()));
+  }
+  std::multiset<std::string> shown;
+  for (int i = 0; i < main.FCatalogue->PictureCount(set); ++i) {
+    shown.insert(ReadWholeFile(main.FSettings->Values.Root + main.FCatalogue->PictureFile(set, i) + ".jpg"));
+  }
+  EXPECT_TRUE(shown == photos) << "a picture does not open as its photo through the root";
+}
+
+int SetIndex(TMain& main, const std::string& name) {
+  for (int i = 0; i < static_cast<int>(main.FCatalogue->Sets.size()); ++i) {
+    if (main.FCatalogue->SetName(i) == name) return i;
+  }
+  return -1;
+}
+
+// A folder of a network share works: its set is made, stored, and shown through the root.
+TEST_F(ImageSetsTest, AFolderOfANetworkShareBecomesASetShownThroughTheRoot) {
+  Share share;
+  ASSERT_TRUE(share.Ready());
+  const fs::path folder = share.Path() + "\\Trip";
+  fs::copy(trip_, folder, fs::copy_options::recursive);
+  auto main = Make();
+  NewSet(*main, folder.string());
+  EXPECT_EQ(Items(*main), (std::vector<std::string>{"a blue sea+", "b red sun+", "green+"}));
+  main->ApplyChanges();
+  const int set = SetIndex(*main, "Trip");
+  ASSERT_GE(set, 0);
+  EXPECT_EQ(ReadImportedSet(registry(), "Trip")->folder, folder.string());
+  ExpectPicturesOfTheFolder(*main, set, folder);
+  main.reset();
+  for (const std::string& link : FolderLinks()) {
+    if (linksBefore_.count(link) == 0) RemoveImportedLinks(UserPictureRoot(), link);
+  }
+}
+
+// A mapped network drive whose network path is not told is refused before anything is read: the
+// user is told why and what to do, and nothing is added.
+TEST_F(ImageSetsTest, AMappedDriveWithoutItsNetworkPathIsRefusedWithWhatToDo) {
+  NetworkDrive drive(trip_.parent_path().string());
+  ASSERT_TRUE(drive.Defined());
+  auto main = Make();
+  main->ReadPhotos = [&](const ImportRequest&, const std::string&, const std::atomic<bool>&,
+                         const std::function<void(const ImportProgress&)>&) -> ImportResult {
+    ADD_FAILURE() << "the folder was read";
+    return {};
+  };
+  {
+    DialogAnswer box("New Image Set from Folder", IDOK);
+    NewSet(*main, drive.Root() + "Trip");
+    EXPECT_TRUE(box.Answered());
+    EXPECT_NE(box.Text().find("network drive"), std::string::npos) << box.Text();
+  }
+  EXPECT_EQ(main->FCatalogue->Sets.size(), 2u);
+  EXPECT_FALSE(main->FModified);
+  EXPECT_EQ(FolderLinks(), linksBefore_);
+}
+
+// Links that went wrong are made again: when the program starts (the picture root deleted, with
+// the file link of the set's panorama), and at Refresh (the set's link pointed at another folder
+// while the program runs).
+TEST_F(ImageSetsTest, LinksThatWentWrongAreMadeAgainAtStartAndAtRefresh) {
+  {
+    auto main = Make();
+    NewSet(*main, trip_.string());
+    main->ApplyChanges();
+  }
+  const std::string root = UserPictureRoot();
+  ASSERT_TRUE(RemoveFolderTree(root.substr(0, root.size() - 1)));
+  auto main = Make();
+  const int set = SetIndex(*main, "Trip");
+  ASSERT_GE(set, 0);
+  ExpectPicturesOfTheFolder(*main, set, trip_);
+
+  // Another folder with photos of the same names.
+  const fs::path elsewhere = fs::path(photos_.Path()) / "Elsewhere";
+  fs::create_directories(elsewhere / "day two");
+  for (const char* name : {"b_red-sun.jpg", "a blue sea.JPG", "day two\\green.jpg"}) {
+    fs::copy_file(Fixture("green_wide.jpg"), elsewhere / name);
+  }
+  const std::string link = root + main->FCatalogue->ImportedRecord(set)->link;
+  ASSERT_TRUE(RemoveFolderLink(link));
+  ASSERT_TRUE(MakeFolderLink(link, elsewhere.string()));
+  main->ImageSetList.SetItemIndex(set);
+  Choose(*main, *main->FileRefreshImageSet);
+  EXPECT_TRUE(FolderLinkNames(link, trip_.string()));
+  ExpectPicturesOfTheFolder(*main, set, trip_);
 }
 
 // "Browse..." opens the system's folder picker; cancelled, it leaves the folder as it was.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/wide_text_win32.h"
 #include "core/store_fixture.h"
 #include "core/test_files.h"
 #include "import/picture_root.h"
@@ -27,6 +28,7 @@
 #include "win/real_input.h"
 #include "win/run_program.h"
 #include "win/system_values.h"
+#include "win/wine_network.h"
 
 namespace lumivane {
 namespace {
@@ -363,6 +365,48 @@ TEST_F(PhotoImport, AFolderOfPhotosBecomesASetThatTheSaverAndTheWallpaperChanger
   ASSERT_EQ(entries.size(), 4u);
   const char* const flags[] = {"1", "1", "0", "1"};
   for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(SplitPicEntry(entries[i]).flag, flags[i]) << entries[i];
+}
+
+// A folder of a network share (\\\\server\\share, which Wine maps to a folder of the prefix) typed
+// into the dialog: the set is made through a link to its network path, stored, and the saver
+// shows its first picture through the user's picture root.
+TEST_F(PhotoImport, AFolderOfANetworkShareBecomesASetThatTheSaverShows) {
+  Share share;
+  ASSERT_TRUE(share.Ready());
+  const fs::path shared = share.Path() + "\\" + kSetName;
+  fs::copy(folder_, shared);
+  {
+    ChildProcess cfg(kCfg);
+    const HWND main = StartConfiguration(cfg);
+    ASSERT_NE(main, nullptr);
+    const HWND setBox = ChildOf(main, "ComboBox");
+    ASSERT_TRUE(Xdotool("key alt+f sleep 0.3 key f"));
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = VisibleWindowOf(cfg.Id(), "TNewImageSetDlg")) != nullptr; }));
+    ASSERT_TRUE(WaitForKeyboard("New Image Set from Folder"));
+    ASSERT_TRUE(Xdotool("type --delay 15 '" + shared.string() + "'"));
+    ASSERT_TRUE(Xdotool("key Return"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(setBox) == kSetName; })) << TextOf(setBox);
+    ClickApply(main, [](const auto& e) { return e.size() == 4; });
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+  }
+  EXPECT_EQ(RecordValue(kSetName, "Folder"), shared.string());
+  TScrRegistry general(registry(), store::kGeneralKey);
+  const std::string root = general.ScrReadString("Root", "");
+  for (const std::string& entry : SetEntries()) {
+    EXPECT_NE(GetFileAttributesW(WideFromUtf8(PicturePath(root, SplitPicEntry(entry).filePart)).c_str()),
+              INVALID_FILE_ATTRIBUTES)
+        << entry;
+  }
+  SetCursorPos(5, 5);
+  ChildProcess saver(kScr + " /s");
+  const int cx = GetSystemMetrics(SM_CXSCREEN);
+  const int cy = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_TRUE(WaitUntil([&] { return saver.VisibleWindow() != nullptr && !IsBlack({cx / 2, cy / 2}); }))
+      << "the saver shows nothing of the set";
+  ASSERT_TRUE(Xdotool("mousemove 600 500 sleep 0.2 mousemove 100 100"));
+  EXPECT_TRUE(saver.WaitForExit(20000));
 }
 
 }  // namespace

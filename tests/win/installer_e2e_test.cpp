@@ -724,6 +724,42 @@ TEST_F(Installer, UninstallRemovesThePictureRootAndLeavesEveryPhotoItsLinksReach
   RemoveTree(WideFromUtf8(photos));
 }
 
+// An account's picture root made under an installation that is gone (an x86 installation replaced
+// by an x64 one in another folder): its links to the installed sets' folders point at the old
+// folder. The installed configuration program makes them again, to the folders beside it, when
+// it starts, and a set that the installation brings gets its link too.
+TEST_F(Installer, TheConfigurationProgramLinksTheUsersRootToTheInstallationItBelongsTo) {
+  ASSERT_EQ(Install(), 0);
+  const std::wstring oldImages = L"C:\\Lumivane Test\\Program Files (x86)\\Lumivane\\Images";
+  RemoveTree(L"C:\\Lumivane Test\\Program Files (x86)");
+  ASSERT_TRUE(MakeFolderTree(Narrow(oldImages + L"\\weather")));
+  RemoveUserPictureRoot();
+  const std::string root = EnsureUserPictureRoot(Narrow(oldImages) + "\\");
+  RemoveTree(L"C:\\Lumivane Test\\Program Files (x86)");
+  ASSERT_FALSE(FolderLinkNames(root + "weather", Narrow(kInstallFolder + L"\\Images\\weather")));
+  WriteText(HKEY_CURRENT_USER, kStore + L"\\General", L"Root", Wide(root));
+  WriteNumber(HKEY_CURRENT_USER, kStore + L"\\General", L"Virgin", 0);
+  {
+    ChildProcess cfg(Narrow(L"\"" + kInstallFolder + L"\\Lumivane_cfg.exe\""));
+    ASSERT_TRUE(cfg.Started());
+    HWND window = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (window = static_cast<HWND>(cfg.VisibleWindow())) != nullptr; }, 30000));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+  }
+  EXPECT_TRUE(FolderLinkNames(root + "weather", Narrow(kInstallFolder + L"\\Images\\weather")));
+  TImageSetList catalogue(CurrentUserRegistry());
+  ASSERT_FALSE(catalogue.Sets.empty());
+  for (int s = 0; s < static_cast<int>(catalogue.Sets.size()); ++s) {
+    for (int p = 0; p < catalogue.PictureCount(s); ++p) {
+      const std::string file = catalogue.PictureFile(s, p);
+      EXPECT_TRUE(Exists(Wide(root + file + ".jpg"))) << catalogue.SetName(s) << " " << file;
+    }
+  }
+  EXPECT_TRUE(RemoveUserPictureRoot());
+  EXPECT_TRUE(Exists(kInstallFolder + L"\\Images\\weather\\Dune.jpg"));
+}
+
 // The system's screen saver at uninstall, in the user's registry and in system.ini: cleared (and
 // switched off) only when it is ours.
 struct SaverCase {
