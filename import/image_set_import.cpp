@@ -131,6 +131,8 @@ struct PendingCopy {
   std::string source;    // the photo's
   std::uint64_t bytes;
   bool named;            // something is there already (a copy of the photo as it was)
+  std::string ownName;   // a panorama's file part under its own name, where that can serve: shown
+                         // without its pan when it is not copied
 };
 
 }  // namespace
@@ -240,7 +242,9 @@ ImportResult ImportListedFiles(const ImportRequest& request, const std::string& 
         continue;
       }
       if (link == FileLinkResult::NeedsCopy) {
-        copies.push_back(PendingCopy{photos.size(), path, source, facts.size, named});
+        const Placement own = PlacePhoto(request.link, relativePath, false);
+        copies.push_back(PendingCopy{photos.size(), path, source, facts.size, named,
+                                     IsPanoramaPhoto(*meta) && !own.needsFileLink ? own.filePart : std::string()});
       } else if (!named) {
         made.Add(path);
       }
@@ -279,8 +283,13 @@ ImportResult ImportListedFiles(const ImportRequest& request, const std::string& 
         }
         why = "it cannot be copied into the picture folder";
       }
-      // A copy made before stays as it is, and so does its picture; else the photo is left out.
+      // A copy made before stays as it is, and so does its picture; a panorama comes under its
+      // own name, without its pan; else the photo is left out.
       if (c.named) continue;
+      if (!c.ownName.empty()) {
+        fileParts[c.photo] = c.ownName;
+        continue;
+      }
       left[c.photo] = true;
       ++result.notCopied;
       result.PassOver(photos[c.photo].relativePath, why);

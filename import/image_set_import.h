@@ -91,7 +91,7 @@ inline constexpr int kMostImportedFiles = 100000;
 // to a few megabytes, else when request.ask says Yes, and never more than the picture root's drive
 // has room for. A copy that is there already and matches its photo's size and last-write time is
 // kept, not made again. Declined copies leave their photos out (or, read again, the copy made
-// before in place).
+// before in place); a panorama whose own name can serve comes under it, without its pan.
 ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
                           const std::atomic<bool>& cancel,
                           const std::function<void(const ImportProgress&)>& progress);

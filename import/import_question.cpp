@@ -42,13 +42,14 @@ std::string QuestionText(const ImportQuestion& question) {
       return photos + " (" + size + ") on another drive need" + (one ? "s" : "") +
              " a copy in your picture folder, since Windows cannot link to a photo on another drive "
              "(panoramas, and names that end in .jpeg or in \"_\").\n\nCopy " +
-             (one ? "it" : "them") + " now?\n\nNo leaves " + (one ? "it" : "them") + " out of the set.";
+             (one ? "it" : "them") + " now?\n\nNo leaves " + (one ? "it" : "them") +
+             " out of the set (a panorama that can stay stays, without its pan).";
     case ImportQuestion::Kind::NoRoomForCopies:
       return photos + " on another drive need" + (one ? "s" : "") + " a copy of " + size +
              " in your picture folder, but its drive has only " + SizeText(question.freeBytes) +
              " free. Nothing is copied, and " + (one ? "it is" : "they are") +
-             " left out of the set.\n\nFree some space and read the folder again to include " +
-             (one ? "it" : "them") + ".";
+             " left out of the set (a panorama that can stay stays, without its pan).\n\nFree some space and "
+             "read the folder again to include " + (one ? "it" : "them") + ".";
   }
   return {};
 }

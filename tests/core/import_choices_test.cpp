@@ -76,7 +76,7 @@ TEST(ImportQuestion, SaysHowManyPhotosHowMuchAndWhatYesAndNoDo) {
         "Download and read them now?", "No leaves them out"}},
       {{Kind::DownloadOnlineOnly, 1, 2 << 20}, true, {"1 photo (2.0 MB) of this folder is kept online only", "it"}},
       {{Kind::CopyPhotos, 3, 45 << 20}, true, {"3 photos (45.0 MB) on another drive need a copy", "Copy them now?",
-                                               "No leaves them out of the set."}},
+                                               "No leaves them out of the set", "without its pan"}},
       {{Kind::NoRoomForCopies, 2, 3ull << 30, 200 << 20},
        false,
        {"2 photos on another drive need a copy of 3.0 GB", "only 200 MB free", "Nothing is copied",

@@ -160,8 +160,9 @@ TEST(ImportFiles, PhotosOfAnotherDriveAreCopiedOnceAndAgainOnlyWhenTheyChange) {
   EXPECT_TRUE(asked.questions.empty());
 }
 
-// More than a few megabytes of copies are asked about first: No leaves the photo out (or, read
-// again, its copy from before in place) and copies nothing; Yes copies.
+// More than a few megabytes of copies are asked about first: No copies nothing and leaves the
+// photo out (a panorama comes under its own name, unpanned; read again, a copy from before stays
+// in place); Yes copies.
 TEST(ImportFiles, LargeCopiesAreAskedAboutAndNoCopiesNothing) {
   ScratchFolder scratch;
   OtherDrive drive;
@@ -170,8 +171,11 @@ TEST(ImportFiles, LargeCopiesAreAskedAboutAndNoCopiesNothing) {
   ASSERT_TRUE(MakeFolderTree(photos));
   Write(photos + "/a.jpg", ReadWholeFile(Fixture("colour.jpg")));
   // A photo of 11 MB: its pixels, then bytes that a decoder never reads.
-  const std::string big = ReadWholeFile(Fixture("colour.jpg")) + std::string(11 * 1024 * 1024, '\0');
+  const std::string padding(11 * 1024 * 1024, '\0');
+  const std::string big = ReadWholeFile(Fixture("colour.jpg")) + padding;
   Write(photos + "/big.jpeg", big);
+  const std::string wide = ReadWholeFile(Fixture("green_wide.jpg")) + padding;  // a panorama
+  Write(photos + "/wide.jpg", wide);
   const std::string root = scratch.File("root") + "\\";
   const std::string link = LinkImportedFolder(root, photos);
   const std::string copy = scratch.File("root/Linked/1/big.jpeg.jpg");
@@ -180,26 +184,32 @@ TEST(ImportFiles, LargeCopiesAreAskedAboutAndNoCopiesNothing) {
   const ImportResult declined = ImportWith(photos, root, link, no);
   ASSERT_EQ(no.questions.size(), 1u);
   EXPECT_EQ(no.questions[0].kind, ImportQuestion::Kind::CopyPhotos);
-  EXPECT_EQ(no.questions[0].files, 1);
-  EXPECT_EQ(no.questions[0].bytes, big.size());
-  EXPECT_EQ(declined.pictures.size(), 1u);
+  EXPECT_EQ(no.questions[0].files, 2);
+  EXPECT_EQ(no.questions[0].bytes, big.size() + wide.size());
   EXPECT_EQ(declined.notCopied, 1);
   EXPECT_EQ(PassedOverDetails(declined, 10), "big.jpeg: it is on another drive, and it was not copied\n");
   EXPECT_FALSE(PathExists(copy));
+  EXPECT_FALSE(PathExists(scratch.File("root/Linked/1/wide.jpg_.jpg")));
+  // The panorama needs its link only to pan: it comes under its own name.
+  EXPECT_EQ(declined.pictures.size(), 2u);
+  EXPECT_TRUE(HasPicture(declined, "Folders\\1\\wide"));
 
   Asked yes;
   yes.answer = true;
   const ImportResult copied = ImportWith(photos, root, link, yes);
   EXPECT_EQ(yes.questions.size(), 1u);
-  EXPECT_EQ(copied.copied, 1);
+  EXPECT_EQ(copied.copied, 2);
   EXPECT_TRUE(HasPicture(copied, "Linked\\1\\big.jpeg"));
+  EXPECT_TRUE(HasPicture(copied, "Linked\\1\\wide.jpg_"));
   EXPECT_EQ(ReadWholeFile(copy), big);
 
   // Changed since: a No now keeps the copy made before, and its picture.
   Write(photos + "/big.jpeg", big + "more");
   const ImportResult kept = ImportWith(photos, root, link, no);
-  EXPECT_EQ(no.questions.size(), 2u);
+  ASSERT_EQ(no.questions.size(), 2u);
+  EXPECT_EQ(no.questions[1].files, 1) << "the panorama's copy matches it";
   EXPECT_TRUE(HasPicture(kept, "Linked\\1\\big.jpeg"));
+  EXPECT_TRUE(HasPicture(kept, "Linked\\1\\wide.jpg_"));
   EXPECT_EQ(kept.notCopied, 0);
   EXPECT_EQ(ReadWholeFile(copy), big);
 }
