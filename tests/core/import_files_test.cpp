@@ -130,13 +130,24 @@ TEST(ImportFiles, PhotosOfAnotherDriveAreCopiedOnceAndAgainOnlyWhenTheyChange) {
   Write(photos + "/wide.jpg", ReadWholeFile(Fixture("green_wide.jpg")));  // a panorama
   const std::string root = scratch.File("root") + "\\";
   const std::string link = LinkImportedFolder(root, photos);
+  const std::string copyB = scratch.File("root/Linked/1/b.jpeg.jpg");
+  const std::string copyWide = scratch.File("root/Linked/1/wide.jpg_.jpg");
+  // Cancelled while copying: what the run copied goes again.
+  {
+    std::atomic<bool> cancel{false};
+    const ImportResult cancelled =
+        ImportFolder(ImportRequest{photos, false, "", link}, root, cancel, [&](const ImportProgress& p) {
+          if (p.copying) cancel = true;
+        });
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_FALSE(PathExists(copyB));
+    EXPECT_FALSE(PathExists(copyWide));
+  }
   Asked asked;
   const ImportResult first = ImportWith(photos, root, link, asked);
   EXPECT_TRUE(asked.questions.empty()) << "a few kilobytes are copied without a question";
   EXPECT_EQ(first.copied, 2);
   EXPECT_EQ(first.pictures.size(), 3u);
-  const std::string copyB = scratch.File("root/Linked/1/b.jpeg.jpg");
-  const std::string copyWide = scratch.File("root/Linked/1/wide.jpg_.jpg");
   EXPECT_EQ(ReadWholeFile(copyB), ReadWholeFile(photos + "/b.jpeg"));
   EXPECT_EQ(ReadWholeFile(copyWide), ReadWholeFile(photos + "/wide.jpg"));
   EXPECT_NE(StatOf(copyB).st_dev, StatOf(photos + "/b.jpeg").st_dev) << "a copy of its own";
