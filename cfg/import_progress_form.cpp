@@ -11,6 +11,12 @@ namespace {
 
 constexpr UINT kProgressMessage = WM_APP + 1;  // the worker has read more
 constexpr UINT kFinishedMessage = WM_APP + 2;  // the worker has ended
+constexpr UINT kAskMessage = WM_APP + 3;       // the worker asks: lParam, the question
+
+struct AskedQuestion {
+  const ImportQuestion* question;
+  const std::string* caption;
+};
 
 }  // namespace
 
@@ -51,13 +57,23 @@ void TImportProgressDlg::ShowProgress() {
   const int done = done_;
   const int total = total_;
   Bar.SetProgress(done, total);
-  if (!cancel_) Count.SetText(std::to_string(done) + " of " + std::to_string(total) + " files read");
+  if (!cancel_) {
+    Count.SetText(std::to_string(done) + " of " + std::to_string(total) +
+                  (copying_ ? " photos copied" : " files read"));
+  }
 }
 
 LRESULT TImportProgressDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kProgressMessage) {
     ShowProgress();
     return 0;
+  }
+  if (message == kAskMessage) {
+    const auto* asked = reinterpret_cast<const AskedQuestion*>(lParam);
+    if (cancel_) return IDNO;
+    const bool yesNo = IsYesNoQuestion(*asked->question);
+    return MessageBoxUtf8(Handle(), QuestionText(*asked->question), *asked->caption,
+                          yesNo ? MB_YESNO | MB_ICONQUESTION : MB_OK | MB_ICONWARNING);
   }
   if (message == kFinishedMessage) {
     ShowProgress();
@@ -70,6 +86,11 @@ LRESULT TImportProgressDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) 
   return result;
 }
 
+bool TImportProgressDlg::Ask(const ImportQuestion& question, const std::string& caption) {
+  AskedQuestion asked{&question, &caption};
+  return SendMessageW(Handle(), kAskMessage, 0, reinterpret_cast<LPARAM>(&asked)) == IDYES;
+}
+
 ImportResult TImportProgressDlg::Run(ImportJob job) {
   const HWND window = Handle();
   std::thread worker([this, window, job = std::move(job)] {
@@ -77,6 +98,7 @@ ImportResult TImportProgressDlg::Run(ImportJob job) {
       result_ = job(cancel_, [this, window](const ImportProgress& p) {
         done_ = p.done;
         total_ = p.total;
+        copying_ = p.copying;
         // One message waits at a time, however fast the files come.
         if (!progressPosted_.exchange(true)) PostMessageW(window, kProgressMessage, 0, 0);
       });
@@ -90,6 +112,12 @@ ImportResult TImportProgressDlg::Run(ImportJob job) {
   // job is told to stop and waited for all the same.
   ShowModal();
   if (!finished_) cancel_ = true;
+  // A question the job sends meanwhile is answered (No) here, so that the job can end.
+  while (!finished_) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_SENDMESSAGE);
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
   worker.join();
   if (error_) std::rethrow_exception(error_);
   if (cancel_) result_.cancelled = true;

@@ -1,7 +1,8 @@
 // TImportProgressDlg: the window shown while a folder of photos is read. The reading runs on a
 // worker thread; its progress comes to this window as messages, so that the program's windows
 // stay responsive. Cancel (the button, Escape or the close box) asks the reading to stop and waits
-// for it to end.
+// for it to end. A question of the reading (before downloading or copying photos) is a message
+// box of this window.
 #pragma once
 
 #include <atomic>
@@ -31,6 +32,9 @@ class TImportProgressDlg : public TForm {
   // Runs the job on a worker thread while the window is shown modally; returns its result once
   // the job has ended. An error raised by the job is raised again here.
   ImportResult Run(ImportJob job);
+  // From the job's thread: shows the question in a message box of this window, titled caption,
+  // and waits for the answer (No once the user has cancelled).
+  bool Ask(const ImportQuestion& question, const std::string& caption);
   void CancelBtnClick();
   bool Cancelling() const { return cancel_; }
 
@@ -48,6 +52,7 @@ class TImportProgressDlg : public TForm {
   std::atomic<bool> cancel_{false};
   std::atomic<int> done_{0};
   std::atomic<int> total_{0};
+  std::atomic<bool> copying_{false};
   std::atomic<bool> progressPosted_{false};
   std::atomic<bool> finished_{false};
   ImportResult result_;

@@ -172,7 +172,8 @@ class TMain : public TForm {
   LinkRepair RepairLinks();
   // Reads a folder on a worker thread while the progress window shows; the result is cancelled
   // when the user cancelled.
-  ImportResult ReadFolder(const ImportRequest& request, const std::string& root);
+  // The questions of the reading are message boxes titled caption.
+  ImportResult ReadFolder(const ImportRequest& request, const std::string& root, const std::string& caption);
   // The set at that index chosen and its first picture on show.
   void ChooseSetShown(int setIndex);
   // The links made for sets that were never stored go when the changes are dropped.

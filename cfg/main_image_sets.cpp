@@ -12,6 +12,7 @@
 #include "cfg/import_progress_form.h"
 #include "cfg/new_image_set_form.h"
 #include "cfg/window_text_win32.h"
+#include "import/online_only.h"
 #include "import/picture_root.h"
 
 namespace lumivane {
@@ -71,11 +72,15 @@ LinkRepair TMain::RepairLinks() {
   return repair;
 }
 
-ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root) {
+ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root, const std::string& caption) {
   TImportProgressDlg progress(Handle(), request.folder);
-  return progress.Run([this, request, root](const std::atomic<bool>& cancel,
-                                            const std::function<void(const ImportProgress&)>& report) {
-    return ReadPhotos(request, root, cancel, report);
+  ImportRequest asking = request;
+  // Before photos are downloaded from a cloud drive or copied from another drive, the user is
+  // asked in the progress window.
+  asking.ask = [&progress, caption](const ImportQuestion& question) { return progress.Ask(question, caption); };
+  return progress.Run([this, asking, root](const std::atomic<bool>& cancel,
+                                           const std::function<void(const ImportProgress&)>& report) {
+    return ReadPhotos(asking, root, cancel, report);
   });
 }
 
@@ -110,7 +115,8 @@ void TMain::FileNewImageSetClick() {
   }
   ImportResult result;
   try {
-    result = ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
+    result = ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root,
+                        "New Image Set from Folder");
   } catch (...) {
     RemoveImportedLinks(root, record.link);
     throw;
@@ -194,8 +200,8 @@ void TMain::FileRefreshImageSetClick() {
     MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
     return;
   }
-  const ImportResult result =
-      ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
+  const ImportResult result = ReadFolder(
+      ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root, "Refresh Image Set");
   if (result.cancelled) return;
   // A reading that does not tell what the folder holds leaves the set as it is: its photos may be
   // there still, on a drive that sleeps or a cloud drive that is offline.
@@ -206,10 +212,14 @@ void TMain::FileRefreshImageSetClick() {
     return;
   }
   std::vector<KeptPicture> kept;
+  std::vector<ImportedPicture> current;
   for (int i = 0; i < FCatalogue->PictureCount(s); ++i) {
     kept.push_back({FCatalogue->PictureFile(s, i), FCatalogue->PictureEnabled(s, i)});
+    current.push_back({FCatalogue->PictureTitle(s, i), FCatalogue->PictureCredits(s, i), FCatalogue->PictureFile(s, i)});
   }
-  FCatalogue->ReplacePictures(s, PicturesOf(MergeRefresh(kept, result.pictures)));
+  // Photos that were not read (kept online only) keep their pictures as they are.
+  const std::vector<ImportedPicture> found = WithPicturesNotRead(result.pictures, current, result.notRead);
+  FCatalogue->ReplacePictures(s, PicturesOf(MergeRefresh(kept, found)));
   ChooseSetShown(s);
   SetModified(true);
   StatusBar.SetPanelText(1, ReadingSummary(result));

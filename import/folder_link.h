@@ -1,7 +1,7 @@
 // Links below the picture root, which reach the user's photos without copying them: directory
 // links (junctions, and symbolic links for network folders; under Wine before 9, which cannot
-// make either, symbolic links made by the system it runs on) and file links (hard links; a copy
-// where the drive cannot hold one).
+// make either, symbolic links made by the system it runs on) and file links (hard links, or
+// symbolic links where the photo is on another drive; where neither can be made, a copy).
 // Paths are UTF-8.
 #pragma once
 
@@ -39,9 +39,16 @@ std::string FolderLinkTarget(const std::string& link);
 // path is no directory link or it could not be removed.
 bool RemoveFolderLink(const std::string& link);
 
-enum class FileLinkResult { Failed, Linked, Copied, Kept };
-// Makes the file link a hard link to the file target, else a copy of it. A link that already is
-// the same file is kept (Kept); another file in its place is replaced.
+enum class FileLinkResult { Failed, Linked, Kept, NeedsCopy };
+// Makes the file link a hard link to the file target (on the same drive), else a file symbolic
+// link (on Windows 10 in developer mode, or for an administrator), each checked to reach the
+// photo. What is there already is kept (Kept) when it is that file, or a copy of it as it is now
+// (the same size and last-write time); else it is replaced. Where no link can be made, nothing is
+// made or changed, and the answer is NeedsCopy: CopyPhotoFile then makes a copy.
 FileLinkResult MakeFileLink(const std::string& link, const std::string& target);
+// Makes link a copy of the file target, with its last-write time; what is there is replaced only
+// when the copy is whole. The copy is the import's own file: it does not keep the photo's
+// read-only attribute, so that it can be removed as it was made. False when it cannot.
+bool CopyPhotoFile(const std::string& link, const std::string& target);
 
 }  // namespace lumivane

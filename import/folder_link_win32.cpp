@@ -295,6 +295,25 @@ FolderLinkMade Checked(const std::wstring& link, const std::wstring& target) {
   return {FolderLinkFault::Unresolved};
 }
 
+// A file of its own (no link, no other name: no hard link of another photo) with the size and
+// last-write time of the photo: the copy that an earlier reading made of it as it is now.
+bool IsCopyOf(const std::wstring& copy, const std::wstring& photo) {
+  WIN32_FILE_ATTRIBUTE_DATA facts{};
+  if (!GetFileAttributesExW(photo.c_str(), GetFileExInfoStandard, &facts)) return false;
+  HANDLE handle = CreateFileW(copy.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL got = GetFileInformationByHandle(handle, &info);
+  CloseHandle(handle);
+  return got && (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+         info.nNumberOfLinks == 1 && info.nFileSizeHigh == facts.nFileSizeHigh &&
+         info.nFileSizeLow == facts.nFileSizeLow && CompareFileTime(&info.ftLastWriteTime, &facts.ftLastWriteTime) == 0;
+}
+
+// SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE: without rights, in developer mode (Windows 10 1703).
+constexpr DWORD kSymbolicLinkUnprivileged = 0x2;
+
 }  // namespace
 
 FolderLinkMade MakeFolderLink(const std::string& link, const std::string& target) {
@@ -398,30 +417,49 @@ FileLinkResult MakeFileLink(const std::string& link, const std::string& target) 
   const DWORD existing = GetFileAttributesW(wideLink.c_str());
   if (existing != INVALID_FILE_ATTRIBUTES) {
     if ((existing & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileLinkResult::Failed;
-    if (SameFile(wideLink, wideTarget)) return FileLinkResult::Kept;
+    if (SameFile(wideLink, wideTarget) || IsCopyOf(wideLink, wideTarget)) return FileLinkResult::Kept;
   }
   // A new link is made beside the old one and replaces it only when whole.
   const std::wstring made = existing == INVALID_FILE_ATTRIBUTES ? wideLink : wideLink + L".new";
   DeleteFileW(made.c_str());
-  FileLinkResult result = FileLinkResult::Failed;
-  if (CreateHardLinkW(made.c_str(), wideTarget.c_str(), nullptr)) {
-    result = FileLinkResult::Linked;
-  } else if (CopyFileW(wideTarget.c_str(), made.c_str(), TRUE)) {
-    // The copy is the import's own file: it does not keep the photo's read-only attribute, so
-    // that it can be removed as it was made.
-    const DWORD attributes = GetFileAttributesW(made.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-      SetFileAttributesW(made.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  if (!CreateHardLinkW(made.c_str(), wideTarget.c_str(), nullptr)) {
+    // A hard link stays on its drive. A symbolic link reaches another one, where the system lets
+    // this user make one; Wine's answers yes and makes nothing, so the link is looked at.
+    const bool linked = CreateSymbolicLinkW(made.c_str(), wideTarget.c_str(), kSymbolicLinkUnprivileged) &&
+                       SameFile(made, wideTarget);
+    if (!linked) {
+      DeleteFileW(made.c_str());
+      return FileLinkResult::NeedsCopy;
     }
-    result = FileLinkResult::Copied;
-  } else {
-    return FileLinkResult::Failed;
   }
   if (made != wideLink && !MoveFileExW(made.c_str(), wideLink.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     DeleteFileW(made.c_str());
     return FileLinkResult::Failed;
   }
-  return result;
+  return FileLinkResult::Linked;
+}
+
+bool CopyPhotoFile(const std::string& link, const std::string& target) {
+  const std::wstring wideLink = WideFromUtf8(link);
+  const std::wstring wideTarget = WideFromUtf8(target);
+  const DWORD existing = GetFileAttributesW(wideLink.c_str());
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+  const std::wstring made = existing == INVALID_FILE_ATTRIBUTES ? wideLink : wideLink + L".new";
+  DeleteFileW(made.c_str());
+  // The system's copy keeps the photo's last-write time, by which a later reading knows the copy.
+  if (!CopyFileW(wideTarget.c_str(), made.c_str(), TRUE)) {
+    DeleteFileW(made.c_str());
+    return false;
+  }
+  const DWORD attributes = GetFileAttributesW(made.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    SetFileAttributesW(made.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  }
+  if (made != wideLink && !MoveFileExW(made.c_str(), wideLink.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileW(made.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace lumivane

@@ -1,10 +1,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 
-#include "base/text_case.h"
 #include "import/folder_listing.h"
 #include "import/posix_path.h"
 
@@ -50,12 +48,14 @@ FolderListing ListJpegFiles(const std::string& folder, bool includeSubFolders, s
         break;
       }
       listing.files.push_back(path);
+      struct stat fileInfo {};
+      const bool known = stat((top + "/" + PosixPath(path)).c_str(), &fileInfo) == 0;
+      listing.facts.push_back(ListedFileFacts{0, known ? static_cast<std::uint64_t>(fileInfo.st_size) : 0});
       if (found && listing.files.size() % 64 == 0) found(listing.files.size());
     }
     closedir(dir);
   }
-  std::sort(listing.files.begin(), listing.files.end(),
-            [](const std::string& a, const std::string& b) { return CompareTextIgnoringCase(a, b) < 0; });
+  SortListing(listing);
   if (found) found(listing.files.size());
   return listing;
 }

@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <algorithm>
-
 #include "base/text_case.h"
 #include "import/folder_listing.h"
 #include "base/wide_text_win32.h"
@@ -72,14 +70,15 @@ FolderListing ListJpegFiles(const std::string& folder, bool includeSubFolders, s
         break;
       }
       listing.files.push_back(Utf8FromWide(relative));
+      listing.facts.push_back(ListedFileFacts{
+          data.dwFileAttributes, (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow});
       if (found && listing.files.size() % 64 == 0) found(listing.files.size());
     } while ((more = FindNextFileW(search, &data) != FALSE) && !cancel.load());
     if (!more && GetLastError() != ERROR_NO_MORE_FILES) listing.unlisted.push_back(unlisted);
     FindClose(search);
     if (listing.capped) break;
   }
-  std::sort(listing.files.begin(), listing.files.end(),
-            [](const std::string& a, const std::string& b) { return CompareTextIgnoringCase(a, b) < 0; });
+  SortListing(listing);
   if (found) found(listing.files.size());
   return listing;
 }

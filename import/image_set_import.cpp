@@ -8,8 +8,10 @@
 
 #include "base/exceptions.h"
 #include "base/text_case.h"
+#include "import/copy_choice.h"
 #include "import/folder_link.h"
 #include "import/folder_listing.h"
+#include "import/online_only.h"
 #include "import/photo_files.h"
 #include "import/photo_metadata.h"
 #include "import/photo_rules.h"
@@ -109,22 +111,52 @@ class MadeLinks {
 
 }  // namespace
 
-ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
-                          const std::atomic<bool>& cancel,
-                          const std::function<void(const ImportProgress&)>& progress) {
+namespace {
+
+std::string WithoutFinalSeparator(std::string folder) {
+  while (folder.size() > 3 && (EndsWith(folder, '\\') || EndsWith(folder, '/'))) folder.pop_back();
+  return folder;
+}
+
+void CheckLink(const ImportRequest& request) {
   if (FileLinksFolder(request.link).empty()) {
     throw Exception("The folder " + request.folder + " has no link below the picture root.");
   }
+}
+
+// A photo that needs a copy below the picture root, since no link can reach it there.
+struct PendingCopy {
+  std::size_t photo;     // in the photos read
+  std::string path;      // the copy's, below the picture root
+  std::string source;    // the photo's
+  std::uint64_t bytes;
+  bool named;            // something is there already (a copy of the photo as it was)
+  std::string ownName;   // a panorama's file part under its own name, where that can serve: shown
+                         // without its pan when it is not copied
+};
+
+}  // namespace
+
+ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
+                          const std::atomic<bool>& cancel,
+                          const std::function<void(const ImportProgress&)>& progress) {
+  CheckLink(request);
+  ProgressThrottle throttle(progress);
+  const FolderListing listing =
+      ListJpegFiles(WithoutFinalSeparator(request.folder), request.includeSubFolders, kMostImportedFiles, cancel,
+                    [&](std::size_t found) { throttle.Tell(0, static_cast<int>(found)); });
+  return ImportListedFiles(request, pictureRoot, listing, cancel, progress);
+}
+
+ImportResult ImportListedFiles(const ImportRequest& request, const std::string& pictureRoot,
+                               const FolderListing& listing, const std::atomic<bool>& cancel,
+                               const std::function<void(const ImportProgress&)>& progress) {
+  CheckLink(request);
   ImportResult result;
   ProgressThrottle throttle(progress);
-  std::string folder = request.folder;
-  while (folder.size() > 3 && (EndsWith(folder, '\\') || EndsWith(folder, '/'))) folder.pop_back();
+  const std::string folder = WithoutFinalSeparator(request.folder);
   std::string root = pictureRoot;
   if (!root.empty() && !EndsWith(root, '\\')) root += '\\';
-
-  const FolderListing listing =
-      ListJpegFiles(folder, request.includeSubFolders, kMostImportedFiles, cancel,
-                    [&](std::size_t found) { throttle.Tell(0, static_cast<int>(found)); });
   result.folderMissing = !listing.folderFound;
   result.capped = listing.capped;
   result.unlistedFolders = listing.unlisted;
@@ -132,15 +164,34 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     result.cancelled = true;
     return result;
   }
+  const auto factsOf = [&](std::size_t i) {
+    return i < listing.facts.size() ? listing.facts[i] : ListedFileFacts{};
+  };
+  const auto ask = [&](const ImportQuestion& question) { return request.ask && request.ask(question); };
+
+  // Reading a photo that a cloud drive keeps online only downloads it whole: asked first.
+  const int total = static_cast<int>(listing.files.size());
+  ImportQuestion download{ImportQuestion::Kind::DownloadOnlineOnly};
+  for (int i = 0; i < total; ++i) {
+    const ListedFileFacts facts = factsOf(static_cast<std::size_t>(i));
+    if (!IsOnlineOnly(facts.attributes)) continue;
+    ++download.files;
+    download.bytes += facts.size;
+  }
+  const bool readOnlineOnly = download.files == 0 || ask(download);
+  if (cancel.load()) {
+    result.cancelled = true;
+    return result;
+  }
 
   // Each photo is read, and linked where its own name cannot serve, in the listing's order; the
   // set's order follows.
-  const int total = static_cast<int>(listing.files.size());
   const std::string separator = EndsWith(folder, '\\') ? "" : "\\";
   const std::string fileLinks = root + FileLinksFolder(request.link);
   MadeLinks made(fileLinks);
   std::vector<FoundPhoto> photos;
-  std::map<std::string, std::string> fileParts;  // by relative path
+  std::vector<std::string> fileParts;  // of each photo read
+  std::vector<PendingCopy> copies;
   for (int i = 0; i < total; ++i) {
     if (cancel.load()) {
       made.RemoveAll();
@@ -149,6 +200,14 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     }
     throttle.Tell(i, total);
     const std::string& relativePath = listing.files[static_cast<std::size_t>(i)];
+    const ListedFileFacts facts = factsOf(static_cast<std::size_t>(i));
+    if (!readOnlineOnly && IsOnlineOnly(facts.attributes)) {
+      // Not read: in a set read again, its picture stays as it is, under either file part.
+      ++result.onlineOnly;
+      for (bool panorama : {false, true}) result.notRead.push_back(PlacePhoto(request.link, relativePath, panorama).filePart);
+      result.PassOver(relativePath, "it is kept online only, and reading it would download it");
+      continue;
+    }
     std::optional<PhotoMetadata> meta;
     // A file that vanished since the listing, or cannot be read, is passed over.
     bool unreadable = true;
@@ -175,30 +234,86 @@ ImportResult ImportFolder(const ImportRequest& request, const std::string& pictu
     }
     if (place.needsFileLink) {
       const bool named = PathExists(path);
-      const FileLinkResult link = MakeFolderTree(ParentOf(path))
-                                      ? MakeFileLink(path, folder + separator + relativePath)
-                                      : FileLinkResult::Failed;
+      const std::string source = folder + separator + relativePath;
+      const FileLinkResult link =
+          MakeFolderTree(ParentOf(path)) ? MakeFileLink(path, source) : FileLinkResult::Failed;
       if (link == FileLinkResult::Failed) {
         result.PassOver(relativePath, "it cannot be linked into the picture folder");
         continue;
       }
-      if (!named) made.Add(path);
+      if (link == FileLinkResult::NeedsCopy) {
+        const Placement own = PlacePhoto(request.link, relativePath, false);
+        copies.push_back(PendingCopy{photos.size(), path, source, facts.size, named,
+                                     IsPanoramaPhoto(*meta) && !own.needsFileLink ? own.filePart : std::string()});
+      } else if (!named) {
+        made.Add(path);
+      }
     }
-    fileParts[relativePath] = place.filePart;
+    fileParts.push_back(place.filePart);
     photos.push_back(FoundPhoto{relativePath, *meta});
   }
   throttle.Tell(total, total, true);
+
+  // The copies, when the user wants them and the picture root's drive has room for them.
+  std::vector<bool> left(photos.size(), false);
+  if (!copies.empty() && !cancel.load()) {
+    ImportQuestion copy{ImportQuestion::Kind::CopyPhotos, static_cast<int>(copies.size())};
+    for (const PendingCopy& c : copies) copy.bytes += c.bytes;
+    const std::optional<std::uint64_t> free = FreeBytesAt(fileLinks);
+    const CopyChoice choice = ChooseCopying(copy.bytes, free);
+    bool copying = choice == CopyChoice::Copy;
+    if (choice == CopyChoice::AskFirst) copying = ask(copy);
+    if (choice == CopyChoice::DoesNotFit) {
+      copy.kind = ImportQuestion::Kind::NoRoomForCopies;
+      copy.freeBytes = free.value_or(0);
+      ask(copy);
+    }
+    const char* why = choice == CopyChoice::DoesNotFit
+                          ? "it is on another drive, and its copy does not fit on the drive of the picture folder"
+                          : "it is on another drive, and it was not copied";
+    int done = 0;
+    for (const PendingCopy& c : copies) {
+      if (cancel.load()) break;
+      if (copying) {
+        if (progress) progress(ImportProgress{done++, static_cast<int>(copies.size()), true});
+        if (CopyPhotoFile(c.path, c.source)) {
+          ++result.copied;
+          if (!c.named) made.Add(c.path);
+          continue;
+        }
+        why = "it cannot be copied into the picture folder";
+      }
+      // A copy made before stays as it is, and so does its picture; a panorama comes under its
+      // own name, without its pan; else the photo is left out.
+      if (c.named) continue;
+      if (!c.ownName.empty()) {
+        fileParts[c.photo] = c.ownName;
+        continue;
+      }
+      left[c.photo] = true;
+      ++result.notCopied;
+      result.PassOver(photos[c.photo].relativePath, why);
+    }
+    if (copying && progress) progress(ImportProgress{done, static_cast<int>(copies.size()), true});
+  }
   if (cancel.load()) {
     made.RemoveAll();
     result.cancelled = true;
     return result;
   }
-  SortPhotos(photos);
-  for (const FoundPhoto& photo : photos) {
+  std::map<std::string, std::string> filePartOf;  // by relative path
+  std::vector<FoundPhoto> kept;
+  for (std::size_t i = 0; i < photos.size(); ++i) {
+    if (left[i]) continue;
+    filePartOf[photos[i].relativePath] = fileParts[i];
+    kept.push_back(std::move(photos[i]));
+  }
+  SortPhotos(kept);
+  for (const FoundPhoto& photo : kept) {
     ImportedPicture picture;
     picture.title = CatalogueText(PhotoTitle(photo.meta, FileName(photo.relativePath)), kMostTextBytes);
     picture.credits = CatalogueText(PhotoCredits(photo.meta, request.credits), kMostTextBytes);
-    picture.filePart = fileParts[photo.relativePath];
+    picture.filePart = filePartOf[photo.relativePath];
     result.pictures.push_back(std::move(picture));
   }
   return result;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "import/folder_listing.h"
+#include "import/import_question.h"
+
 namespace lumivane {
 
 struct ImportRequest {
@@ -16,6 +19,9 @@ struct ImportRequest {
   bool includeSubFolders = false;
   std::string credits;          // the set's credits text, for photos without their own
   std::string link;             // the folder's link below the picture root, e.g. "Folders\\3"
+  // Asks before photos kept online only are downloaded, and before photos from another drive
+  // are copied; without it, neither happens.
+  ImportAsker ask = nullptr;
 };
 
 struct ImportedPicture {
@@ -25,8 +31,9 @@ struct ImportedPicture {
 };
 
 struct ImportProgress {
-  int done = 0;   // files read so far
+  int done = 0;   // files read so far (copied so far, when copying)
   int total = 0;  // files found so far (grows while the folder is still being listed)
+  bool copying = false;  // copying photos from another drive, after the reading
 };
 
 struct PassedOverFile {
@@ -45,6 +52,12 @@ struct ImportResult {
   std::vector<std::string> unreadableFiles;  // listed, but could not be opened or read (also
                                              // counted in passedOver)
   std::vector<PassedOverFile> passedOverFiles;  // each file passed over, in the listing's order
+  // Photos kept online only that were not read (the user said No, or was not asked), and the
+  // file parts that each may have in a set: a set read again keeps such pictures as they are.
+  int onlineOnly = 0;
+  std::vector<std::string> notRead;
+  int copied = 0;     // photos copied from another drive into the picture root
+  int notCopied = 0;  // photos left out since their copies were declined or did not fit
 
   void PassOver(const std::string& path, const std::string& why);
 };
@@ -71,9 +84,21 @@ inline constexpr int kMostImportedFiles = 100000;
 // request.link must be a link that LinkImportedFolder made ("Folders\\<n>"); else it raises an
 // error. File links that an earlier import made stay: they go when no stored set names them
 // (RemoveUnnamedLinks).
+//
+// Photos kept online only by a cloud drive (whose reading would download them) are read only when
+// request.ask says Yes to downloading them; else they are passed over and named in notRead.
+// Photos on another drive that need a file link get a copy where no link can be made: at once up
+// to a few megabytes, else when request.ask says Yes, and never more than the picture root's drive
+// has room for. A copy that is there already and matches its photo's size and last-write time is
+// kept, not made again. Declined copies leave their photos out (or, read again, the copy made
+// before in place); a panorama whose own name can serve comes under it, without its pan.
 ImportResult ImportFolder(const ImportRequest& request, const std::string& pictureRoot,
                           const std::atomic<bool>& cancel,
                           const std::function<void(const ImportProgress&)>& progress);
+// The same for the files of a listing made already (ListJpegFiles of request.folder).
+ImportResult ImportListedFiles(const ImportRequest& request, const std::string& pictureRoot,
+                               const FolderListing& listing, const std::atomic<bool>& cancel,
+                               const std::function<void(const ImportProgress&)>& progress);
 
 // A picture of the set as the user left it.
 struct KeptPicture {

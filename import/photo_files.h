@@ -3,7 +3,9 @@
 // points to. Paths are UTF-8 with "\" between their parts.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ bool RemoveEmptyFolder(const std::string& folder);
 // Removes the folder with everything in it; a directory link inside is removed as a link, and
 // what it points to stays. True when the folder is gone afterwards (or was not there).
 bool RemoveFolderTree(const std::string& folder);
+// The bytes that the user may still write on the drive of the folder, or nothing when that cannot
+// be told.
+std::optional<std::uint64_t> FreeBytesAt(const std::string& folder);
 // The names of the folders and directory links directly in folder.
 std::vector<std::string> SubFolderNames(const std::string& folder);
 

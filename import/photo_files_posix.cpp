@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +52,12 @@ bool RemoveFolderTree(const std::string& folder) {
     closedir(dir);
   }
   return rmdir(path.c_str()) == 0;
+}
+
+std::optional<std::uint64_t> FreeBytesAt(const std::string& folder) {
+  struct statvfs info {};
+  if (statvfs(PosixPath(folder).c_str(), &info) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
 }
 
 std::vector<std::string> SubFolderNames(const std::string& folder) {

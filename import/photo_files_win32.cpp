@@ -98,6 +98,12 @@ bool RemoveFolderTree(const std::string& folder) {
   return RemoveDirectoryW(wide.c_str()) != FALSE || !IsFolder(wide);
 }
 
+std::optional<std::uint64_t> FreeBytesAt(const std::string& folder) {
+  ULARGE_INTEGER available{};
+  if (!GetDiskFreeSpaceExW(WideFromUtf8(folder).c_str(), &available, nullptr, nullptr)) return std::nullopt;
+  return available.QuadPart;
+}
+
 std::vector<std::string> SubFolderNames(const std::string& folder) {
   std::vector<std::string> names;
   WIN32_FIND_DATAW found{};

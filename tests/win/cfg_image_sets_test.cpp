@@ -462,6 +462,47 @@ TEST_F(ImageSetsTest, CancelWhileReadingLeavesTheCatalogueAsItWas) {
   EXPECT_FALSE(main->FModified);
 }
 
+// The reading's questions (before photos are downloaded from a cloud drive or copied from another
+// drive) are message boxes of the progress window, titled as the command, and their answers go
+// back to the reading. A Refresh keeps the pictures of the photos that it did not read.
+TEST_F(ImageSetsTest, TheReadingsQuestionsAreAskedInItsWindowAndARefreshKeepsWhatItDidNotRead) {
+  auto main = Make();
+  std::vector<bool> answers;
+  main->ReadPhotos = [&](const ImportRequest& request, const std::string&, const std::atomic<bool>&,
+                         const std::function<void(const ImportProgress&)>&) {
+    const bool yes =
+        request.ask && request.ask(ImportQuestion{ImportQuestion::Kind::DownloadOnlineOnly, 2, 5 << 20});
+    answers.push_back(yes);
+    ImportResult result;
+    result.pictures.push_back({"Read", "", request.link + "\\read"});
+    if (yes) {
+      result.pictures.push_back({"Cloud", "", request.link + "\\cloud"});
+    } else {
+      result.onlineOnly = 1;
+      result.notRead = {request.link + "\\cloud", FileLinksFolder(request.link) + "\\cloud.jpg_"};
+      result.PassOver("cloud.jpg", "it is kept online only, and reading it would download it");
+    }
+    return result;
+  };
+  {
+    DialogAnswer yes("New Image Set from Folder", IDYES);
+    NewSet(*main, trip_.string());
+    EXPECT_TRUE(yes.Answered());
+    EXPECT_NE(yes.Text().find("2 photos (5.0 MB) of this folder are kept online only"), std::string::npos)
+        << yes.Text();
+  }
+  EXPECT_EQ(Items(*main), (std::vector<std::string>{"Read+", "Cloud+"}));
+  main->ApplyChanges();
+  {
+    DialogAnswer no("Refresh Image Set", IDNO);
+    Choose(*main, *main->FileRefreshImageSet);
+    EXPECT_TRUE(no.Answered());
+  }
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  EXPECT_EQ(Items(*main), (std::vector<std::string>{"Read+", "Cloud+"})) << "the photo not read keeps its picture";
+  EXPECT_EQ(main->StatusBar.PanelText(1), "1 photo, 1 file passed over (double-click here for its name)");
+}
+
 // What the help viewer was asked: the requests that HtmlHelpW would have got.
 struct HelpRequest {
   HWND owner;

@@ -154,6 +154,50 @@ std::string RecordValue(const std::string& setName, const char* name) {
   return value;
 }
 
+// The text of a message box of another process.
+std::string BoxText(HWND box) {
+  for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child != nullptr;
+       child = FindWindowExA(box, child, "Static", nullptr)) {
+    wchar_t text[1024] = {};
+    SendMessageW(child, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    if (text[0] != 0) {
+      char utf8[3072] = {};
+      WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+      return utf8;
+    }
+  }
+  return {};
+}
+
+// Which file a path names: its drive's serial number and its index there.
+struct FileIdentity {
+  DWORD volume = 0;
+  DWORD high = 0;
+  DWORD low = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const std::string& path) {
+  FileIdentity identity;
+  HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info)) {
+    identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  }
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  return identity;
+}
+
+std::string WholeFile(const fs::path& path) {
+  std::string bytes;
+  if (std::FILE* file = _wfopen(path.wstring().c_str(), L"rb")) {
+    char buffer[65536];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
+    std::fclose(file);
+  }
+  return bytes;
+}
+
 class PhotoImport : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -407,6 +451,130 @@ TEST_F(PhotoImport, AFolderOfANetworkShareBecomesASetThatTheSaverShows) {
       << "the saver shows nothing of the set";
   ASSERT_TRUE(Xdotool("mousemove 600 500 sleep 0.2 mousemove 100 100"));
   EXPECT_TRUE(saver.WaitForExit(20000));
+}
+
+// A folder on a second drive (tests/win/on_second_drive: a drive letter of its own, on another file
+// system than drive C:, which no hard link reaches) imported by real input: its panorama and its
+// ".jpeg" need copies in the user's picture root, and their 12 MB are asked about first (Yes);
+// the saver shows the set, a copy among its pictures; a Refresh reads the new photo and copies
+// nothing again.
+TEST_F(PhotoImport, AFolderOnASecondDriveIsImportedShownByTheSaverAndRefreshed) {
+  wchar_t letter[8] = {};
+  ASSERT_GT(GetEnvironmentVariableW(L"LUMIVANE_SECOND_DRIVE", letter, 8), 0u)
+      << "run through tests/win/on_second_drive, which gives the prefix a second drive";
+  const fs::path drive = fs::path(std::wstring(letter) + L"\\");
+  const fs::path folder = drive / kSetName;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(LUMIVANE_IMPORT_FOLDER)) {
+    if (entry.path().extension() == ".jpg") fs::copy_file(entry.path(), folder / entry.path().filename());
+  }
+  // A ".jpeg" of 12 MB: a photo, then bytes that a decoder never reads.
+  const std::string big =
+      WholeFile(fs::path(LUMIVANE_IMPORT_FOLDER) / "no_title-here.jpg") + std::string(12 * 1024 * 1024, '\0');
+  {
+    std::FILE* file = _wfopen((folder / "big.jpeg").wstring().c_str(), L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(big.data(), 1, big.size(), file);
+    std::fclose(file);
+  }
+  const std::vector<std::string> titles = {"Tower + 2 - fine", "Harbour at dawn", "Wide view", "big", "no title here"};
+  std::string question;
+  {
+    ChildProcess cfg(kCfg);
+    const HWND main = StartConfiguration(cfg);
+    ASSERT_NE(main, nullptr);
+    const HWND list = ChildOf(main, "ListBox");
+    ASSERT_TRUE(Xdotool("key alt+f sleep 0.3 key f"));
+    ASSERT_TRUE(WaitUntil([&] { return VisibleWindowOf(cfg.Id(), "TNewImageSetDlg") != nullptr; }));
+    ASSERT_TRUE(WaitForKeyboard("New Image Set from Folder"));
+    ASSERT_TRUE(Xdotool("type --delay 15 '" + folder.string() + "'"));
+    ASSERT_TRUE(Xdotool("key Return"));
+    // The question, in a box of the progress window; Return takes its Yes.
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = VisibleWindowOf(cfg.Id(), "#32770")) != nullptr; }));
+    question = BoxText(box);
+    EXPECT_EQ(TextOf(box), "New Image Set from Folder");
+    EXPECT_TRUE(WaitForKeyboard("New Image Set from Folder"));
+    ASSERT_TRUE(Xdotool("key Return"));
+    EXPECT_TRUE(WaitUntil([&] { return ListItems(list) == titles; })) << ListItems(list).size();
+    ClickApply(main, [](const auto& e) { return e.size() == 5; });
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+  }
+  EXPECT_NE(question.find("2 photos (12."), std::string::npos) << question;
+  EXPECT_NE(question.find("on another drive need a copy"), std::string::npos) << question;
+  EXPECT_EQ(RecordValue(kSetName, "Folder"), folder.string());
+
+  // The copies: the photos' bytes, files of their own on drive C:.
+  const std::string root = TScrRegistry(registry(), store::kGeneralKey).ScrReadString("Root", "");
+  const std::string fileLinks = root + "Linked\\" + RecordValue(kSetName, "Link").substr(std::string("Folders\\").size());
+  const std::string bigCopy = fileLinks + "\\big.jpeg.jpg";
+  const std::string wideCopy = fileLinks + "\\IMG_0042.jpg_.jpg";
+  EXPECT_EQ(WholeFile(bigCopy), big);
+  EXPECT_EQ(WholeFile(wideCopy), WholeFile(folder / "IMG_0042.jpg"));
+  const FileIdentity bigIdentity = IdentityOf(bigCopy);
+  const FileIdentity wideIdentity = IdentityOf(wideCopy);
+  EXPECT_NE(bigIdentity.volume, IdentityOf((folder / "big.jpeg").string()).volume) << "a copy on drive C:";
+
+  // The saver shows the set's first picture (through the folder's link to the second drive)
+  // upright, then, alone ticked and stretched, the copy of "big": 4:3, the whole screen.
+  const std::vector<std::string> stored = SetEntries();
+  ASSERT_EQ(stored.size(), 5u);
+  const int cx = GetSystemMetrics(SM_CXSCREEN);
+  const int cy = GetSystemMetrics(SM_CYSCREEN);
+  {
+    SetCursorPos(5, 5);
+    ChildProcess saver(kScr + " /s");
+    EXPECT_TRUE(WaitUntil([&] { return saver.VisibleWindow() != nullptr && !IsBlack({cx / 2, cy / 2}); }));
+    EXPECT_TRUE(IsBlack({cx / 20, cy / 2})) << "the saver's picture is not upright";
+    ASSERT_TRUE(Xdotool("mousemove 600 500 sleep 0.2 mousemove 100 100"));
+    EXPECT_TRUE(saver.WaitForExit(20000));
+  }
+  {
+    std::vector<std::string> bigOnly;
+    for (const std::string& entry : stored) {
+      const PicEntryFields fields = SplitPicEntry(entry);
+      bigOnly.push_back(ComposePicEntry(fields.title, fields.credits, fields.filePart, fields.title == "big"));
+    }
+    PutEntries(registry(), store::ImageSetKey(kSetName), bigOnly);
+    PutNumber(registry(), store::kGeneralKey, "StretchScr", 1);
+    SetCursorPos(5, 5);
+    ChildProcess saver(kScr + " /s");
+    EXPECT_TRUE(WaitUntil([&] {
+      return saver.VisibleWindow() != nullptr && !IsBlack({cx / 2, cy / 2}) && !IsBlack({cx / 20, cy / 2});
+    })) << "the copy is not shown";
+    ASSERT_TRUE(Xdotool("mousemove 600 500 sleep 0.2 mousemove 100 100"));
+    EXPECT_TRUE(saver.WaitForExit(20000));
+    PutEntries(registry(), store::ImageSetKey(kSetName), stored);
+    PutNumber(registry(), store::kGeneralKey, "StretchScr", 0);
+  }
+
+  // A new photo on the drive; Refresh reads it, asks nothing and copies nothing again.
+  fs::copy_file(fs::path(LUMIVANE_IMPORT_FOLDER) / "later" / "zebra.jpg", folder / "zebra.jpg");
+  {
+    ChildProcess cfg(kCfg);
+    const HWND main = StartConfiguration(cfg);
+    ASSERT_NE(main, nullptr);
+    const HWND list = ChildOf(main, "ListBox");
+    ASSERT_TRUE(WaitUntil([&] { return ListItems(list) == titles; }));
+    ASSERT_TRUE(Xdotool("key alt+f sleep 0.3 key r"));
+    std::vector<std::string> refreshed = titles;
+    refreshed.push_back("zebra");
+    EXPECT_TRUE(WaitUntil([&] { return ListItems(list) == refreshed; })) << ListItems(list).size();
+    EXPECT_EQ(VisibleWindowOf(cfg.Id(), "#32770"), nullptr) << "a question on a Refresh that copies nothing";
+    ClickApply(main, [](const auto& e) { return e.size() == 6 && SplitPicEntry(e[5]).title == "zebra"; });
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(cfg.WaitForExit(20000));
+  }
+  EXPECT_EQ(IdentityOf(bigCopy), bigIdentity) << "copied again";
+  EXPECT_EQ(IdentityOf(wideCopy), wideIdentity) << "copied again";
+  EXPECT_EQ(WholeFile(bigCopy), big);
+  // The set's links and copies go in TearDown, before its folder does.
+  const std::string link = RecordValue(kSetName, "Link");
+  RemoveImportedLinks(UserPictureRoot(), link);
+  RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\Morvanta\\Lumivane\\ImportedSets\\" + std::string(kSetName)).c_str());
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -141,6 +141,91 @@ TEST(FolderLink, ReachesTheFolderWhateverItsNameAndIsRemovedAloneLeavingThePhoto
   EXPECT_TRUE(WriteImportedSet(CurrentUserRegistry(), "Set", ImportedSetRecord{"C:\\", false, "", "Folders\\1"}));
 }
 
+// The drive that tests/win/on_second_drive gives the prefix ("E:"): another file system than
+// drive C:, which no hard link from drive C: reaches.
+std::string SecondDrive() {
+  wchar_t drive[16] = {};
+  const DWORD size = GetEnvironmentVariableW(L"LUMIVANE_SECOND_DRIVE", drive, 16);
+  return size > 0 && size < 16 ? Utf8FromWide(drive) : std::string();
+}
+
+FILETIME LastWriteTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA facts{};
+  GetFileAttributesExW(WideFromUtf8(path).c_str(), GetFileExInfoStandard, &facts);
+  return facts.ftLastWriteTime;
+}
+
+// A photo on another drive cannot be linked (Wine's CreateSymbolicLinkW answers yes and makes
+// nothing, which is found out): it needs a copy, which keeps the photo's last-write time and is
+// kept while it matches the photo; a photo saved anew needs a copy again, and until it is made the
+// old one stays.
+TEST(FileLink, APhotoOnAnotherDriveNeedsACopyThatIsKeptWhileItMatchesThePhoto) {
+  const std::string drive = SecondDrive();
+  ASSERT_FALSE(drive.empty()) << "run through tests/win/on_second_drive, which gives the prefix a second drive";
+  const std::string photos = drive + "\\photos-" + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(MakeFolderTree(photos));
+  const std::string photo = photos + "\\b.jpeg";
+  const std::string bytes = ReadWholeFile(Fixture("colour.jpg"));
+  WriteFileAt(photo, bytes);
+  TempFolder temp;
+  ASSERT_TRUE(MakeFolderTree(temp / "Linked"));
+  const std::string link = temp / "Linked\\b.jpeg.jpg";
+
+  EXPECT_EQ(MakeFileLink(link, photo), FileLinkResult::NeedsCopy);
+  EXPECT_FALSE(Exists(link)) << "nothing is made where no link can be";
+  ASSERT_TRUE(CopyPhotoFile(link, photo));
+  EXPECT_EQ(ReadFileAt(link), bytes);
+  const FILETIME copyTime = LastWriteTime(link);
+  const FILETIME photoTime = LastWriteTime(photo);
+  EXPECT_EQ(CompareFileTime(&copyTime, &photoTime), 0);
+  EXPECT_EQ(MakeFileLink(link, photo), FileLinkResult::Kept);
+
+  // Saved anew: another size and a later time.
+  const std::string edited = ReadWholeFile(Fixture("photo_dune.jpg"));
+  WriteFileAt(photo, edited);
+  EXPECT_EQ(MakeFileLink(link, photo), FileLinkResult::NeedsCopy);
+  EXPECT_EQ(ReadFileAt(link), bytes) << "the copy made before stays until a new one is whole";
+  ASSERT_TRUE(CopyPhotoFile(link, photo));
+  EXPECT_EQ(ReadFileAt(link), edited);
+  EXPECT_EQ(MakeFileLink(link, photo), FileLinkResult::Kept);
+
+  // The free space of either drive is told.
+  EXPECT_GT(FreeBytesAt(photos).value_or(0), 0u);
+  EXPECT_GT(FreeBytesAt(temp / "Linked").value_or(0), 0u);
+  EXPECT_EQ(ReadFileAt(photo), edited);
+  EXPECT_TRUE(RemoveFolderTree(photos));
+}
+
+// A folder on another drive: its panorama and its ".jpeg" are copied (a few kilobytes, without a
+// question), once; reading the folder again copies nothing.
+TEST(ImportFolder, AFolderOnAnotherDriveIsCopiedOnlyWhereItMustBeAndOnce) {
+  const std::string drive = SecondDrive();
+  ASSERT_FALSE(drive.empty()) << "run through tests/win/on_second_drive, which gives the prefix a second drive";
+  const std::string photos = drive + "\\Фото-" + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(MakeFolderTree(photos));
+  WriteFileAt(photos + "\\Dune.jpg", ReadWholeFile(Fixture("photo_dune.jpg")));
+  WriteFileAt(photos + "\\green.jpg", ReadWholeFile(Fixture("green_wide.jpg")));  // a panorama
+  WriteFileAt(photos + "\\other.jpeg", ReadWholeFile(Fixture("colour.jpg")));
+  TempFolder temp;
+  const std::string root = temp / "Pictures\\";
+  const std::string link = LinkImportedFolder(root, photos);
+  const std::atomic<bool> cancel{false};
+  int asked = 0;
+  const ImportRequest request{photos, false, "", link, [&](const ImportQuestion&) { return ++asked, true; }};
+  const ImportResult first = ImportFolder(request, root, cancel, nullptr);
+  EXPECT_EQ(first.pictures.size(), 3u);
+  EXPECT_EQ(first.copied, 2);
+  EXPECT_EQ(ReadFileAt(root + "Linked\\1\\green.jpg_.jpg"), ReadWholeFile(Fixture("green_wide.jpg")));
+  EXPECT_EQ(ReadFileAt(root + "Folders\\1\\Dune.jpg"), ReadWholeFile(Fixture("photo_dune.jpg")));
+  const ImportResult again = ImportFolder(request, root, cancel, nullptr);
+  EXPECT_EQ(again.pictures.size(), 3u);
+  EXPECT_EQ(again.copied, 0);
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(RemoveImportedLinks(root, link));
+  EXPECT_EQ(ReadFileAt(photos + "\\other.jpeg"), ReadWholeFile(Fixture("colour.jpg")));
+  EXPECT_TRUE(RemoveFolderTree(photos));
+}
+
 TEST(FolderListing, ListsTheJpegFilesBelowTheFolderUpToTheCap) {
   TempFolder temp;
   const PhotoFolder folder = MakePhotoFolder(temp);
