@@ -285,7 +285,9 @@ TEST_F(ImageSetsTest, TheCloseQuestionCoversANewSet) {
     EXPECT_EQ(main->Handle(), nullptr);
     EXPECT_EQ(StoredEntries(registry(), store::kImageSetsKey).size(), answer == IDOK ? 3u : 2u);
     EXPECT_EQ(ReadImportedSet(registry(), "Trip").has_value(), answer == IDOK);
-    if (answer == IDCANCEL) EXPECT_EQ(FolderLinks().size() + (links.empty() ? 0 : 1), links.size());
+    if (answer == IDCANCEL) {
+      EXPECT_EQ(FolderLinks().size() + (links.empty() ? 0 : 1), links.size());
+    }
   }
 }
 

@@ -1178,7 +1178,9 @@ TEST_F(Installer, FinishPageStartsTheConfigurationProgramThroughTheShell) {
   const ProcessInfo started = Process(cfgId);
   EXPECT_NE(started.parent, setup.Id());
   const ProcessInfo starter = Process(started.parent);
-  if (!starter.program.empty()) EXPECT_EQ(lstrcmpiW(starter.program.c_str(), L"Lumivane_user.exe"), 0) << Narrow(starter.program);
+  if (!starter.program.empty()) {
+    EXPECT_EQ(lstrcmpiW(starter.program.c_str(), L"Lumivane_user.exe"), 0) << Narrow(starter.program);
+  }
   EXPECT_TRUE(setup.WaitForExit(20000));
   PostMessageW(cfg, WM_CLOSE, 0, 0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(cfg); }, 20000));
