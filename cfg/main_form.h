@@ -165,8 +165,10 @@ class TMain : public TForm {
   // The user's picture root, made when missing and named by Root from now on.
   std::string PictureRootForImport();
   // Reads a folder on a worker thread while the progress window shows; the result is cancelled
-  // when the user cancelled.
-  ImportResult ReadFolder(const ImportRequest& request, const std::string& root);
+  // when the user cancelled. thenOnWorker, when given, gets a reading that was not cancelled on
+  // the worker still, while the window goes on answering.
+  ImportResult ReadFolder(const ImportRequest& request, const std::string& root,
+                          const std::function<void(const ImportResult&)>& thenOnWorker = nullptr);
   // The set at that index chosen and its first picture on show.
   void ChooseSetShown(int setIndex);
   // The links made for sets that were never stored go when the changes are dropped.

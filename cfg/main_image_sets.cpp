@@ -49,11 +49,14 @@ std::string TMain::PictureRootForImport() {
   return FSettings->Values.Root;
 }
 
-ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root) {
+ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root,
+                               const std::function<void(const ImportResult&)>& thenOnWorker) {
   TImportProgressDlg progress(Handle(), request.folder);
-  return progress.Run([this, request, root](const std::atomic<bool>& cancel,
-                                            const std::function<void(const ImportProgress&)>& report) {
-    return ReadPhotos(request, root, cancel, report);
+  return progress.Run([this, request, root, thenOnWorker](const std::atomic<bool>& cancel,
+                                                          const std::function<void(const ImportProgress&)>& report) {
+    ImportResult result = ReadPhotos(request, root, cancel, report);
+    if (thenOnWorker && !result.cancelled) thenOnWorker(result);
+    return result;
   });
 }
 
@@ -157,8 +160,18 @@ void TMain::FileRefreshImageSetClick() {
     return;
   }
   const std::string root = PictureRootForImport();
+  std::vector<KeptPicture> kept;
+  for (int i = 0; i < FCatalogue->PictureCount(s); ++i) {
+    kept.push_back({FCatalogue->PictureFile(s, i), FCatalogue->PictureEnabled(s, i)});
+  }
+  // The merge with the set as it is runs on the worker too: thousands of photos would keep the
+  // window from answering for a while.
+  std::vector<RefreshedPicture> merged;
   const ImportResult result =
-      ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root);
+      ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root,
+                 [&kept, &merged](const ImportResult& read) {
+                   if (ReadingFault(read).empty()) merged = MergeRefresh(kept, read.pictures);
+                 });
   if (result.cancelled) return;
   // A reading that does not tell what the folder holds leaves the set as it is: its photos may be
   // there still, on a drive that sleeps or a cloud drive that is offline.
@@ -168,11 +181,7 @@ void TMain::FileRefreshImageSetClick() {
     MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
     return;
   }
-  std::vector<KeptPicture> kept;
-  for (int i = 0; i < FCatalogue->PictureCount(s); ++i) {
-    kept.push_back({FCatalogue->PictureFile(s, i), FCatalogue->PictureEnabled(s, i)});
-  }
-  FCatalogue->ReplacePictures(s, PicturesOf(MergeRefresh(kept, result.pictures)));
+  FCatalogue->ReplacePictures(s, PicturesOf(merged));
   ChooseSetShown(s);
   SetModified(true);
   StatusBar.SetPanelText(1, ReadingSummary(result));

@@ -24,10 +24,28 @@ void TCheckListBox::Created() {
   SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, TForm::Scaled(kItemHeight));
 }
 
+LRESULT TCheckListBox::ListProc(UINT message, WPARAM wParam, LPARAM lParam) const {
+  const auto proc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(Handle(), GCLP_WNDPROC));
+  if (proc == nullptr) return SendMessageW(Handle(), message, wParam, lParam);
+  return CallWindowProcW(proc, Handle(), message, wParam, lParam);
+}
+
 void TCheckListBox::AddItem(const std::string& text, bool checked) {
   const std::wstring wide = WideFromUtf8(text);
-  const LRESULT index = SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-  if (index >= 0) SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
+  const LRESULT index = ListProc(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  if (index >= 0) ListProc(LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
+}
+
+void TCheckListBox::SetItems(const std::vector<CheckListItem>& items) {
+  // Each item added to a list that draws itself would redraw the list and its scroll bar.
+  SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+  ClearItems();
+  std::size_t characters = 0;
+  for (const CheckListItem& item : items) characters += item.text.size() + 1;
+  ListProc(LB_INITSTORAGE, items.size(), characters * sizeof(wchar_t));
+  for (const CheckListItem& item : items) AddItem(item.text, item.checked);
+  SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TCheckListBox::ClearItems() {
@@ -35,14 +53,14 @@ void TCheckListBox::ClearItems() {
   lastSelection_ = -1;
 }
 
-int TCheckListBox::Count() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCOUNT, 0, 0)); }
+int TCheckListBox::Count() const { return static_cast<int>(ListProc(LB_GETCOUNT, 0, 0)); }
 
 std::string TCheckListBox::Item(int index) const {
   return ListItemText(Handle(), LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 bool TCheckListBox::Checked(int index) const {
-  const LRESULT data = SendMessageW(Handle(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+  const LRESULT data = ListProc(LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
   return data != LB_ERR && data != 0;
 }
 

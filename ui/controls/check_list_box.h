@@ -12,14 +12,23 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/controls/control.h"
 
 namespace lumivane {
 
+struct CheckListItem {
+  std::string text;
+  bool checked = false;
+};
+
 class TCheckListBox : public Control {
  public:
   void AddItem(const std::string& text, bool checked);
+  // The list becomes these items, in one go however many they are: nothing is drawn on the way,
+  // and the items go to the list's own procedure straight (see ListProc).
+  void SetItems(const std::vector<CheckListItem>& items);
   void ClearItems();
   int Count() const;
   std::string Item(int index) const;
@@ -56,6 +65,11 @@ class TCheckListBox : public Control {
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
+  // A message that only the list's own procedure answers (its items, their data), sent to it
+  // past this object's subclass: each pass through the subclass asks the system for a window
+  // property, a call into the window server under Wine, which a list of thousands of items would
+  // pay for each one.
+  LRESULT ListProc(UINT message, WPARAM wParam, LPARAM lParam) const;
   void DrawItem(const DRAWITEMSTRUCT& item);
   void ToggleCheck(int index);
   void SelectionMaybeChanged();
