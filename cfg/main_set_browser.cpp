@@ -25,14 +25,14 @@ void TMain::ImageSetListChange() {
 
 void TMain::ShowImageSet(int setIndex) {
   SetImageSetCommands();
-  // In one go, as at the start: a set of thousands of photos appears at once.
+  // Thousands of photos appear at once, the window answering while the list takes the rest.
   std::vector<CheckListItem> items;
   const int count = FCatalogue->PictureCount(setIndex);
   items.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     items.push_back({FCatalogue->PictureTitle(setIndex, i), FCatalogue->PictureEnabled(setIndex, i)});
   }
-  ImageList.SetItems(items);
+  ImageList.SetItems(std::move(items));
   // A set made from the user's photos has no credits picture, and the publisher's link has no
   // place over the user's own photos: its first picture comes at once, as for all sets.
   const bool imported = setIndex >= 0 && setIndex < static_cast<int>(FCatalogue->Sets.size()) &&
