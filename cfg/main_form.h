@@ -171,9 +171,11 @@ class TMain : public TForm {
   // when Root names that root; the status bar tells of links that could not be made.
   LinkRepair RepairLinks();
   // Reads a folder on a worker thread while the progress window shows; the result is cancelled
-  // when the user cancelled.
-  // The questions of the reading are message boxes titled caption.
-  ImportResult ReadFolder(const ImportRequest& request, const std::string& root, const std::string& caption);
+  // when the user cancelled. The questions of the reading are message boxes titled caption.
+  // thenOnWorker, when given, gets a reading that was not cancelled on the worker still, while the
+  // window goes on answering.
+  ImportResult ReadFolder(const ImportRequest& request, const std::string& root, const std::string& caption,
+                          const std::function<void(const ImportResult&)>& thenOnWorker = nullptr);
   // The set at that index chosen and its first picture on show.
   void ChooseSetShown(int setIndex);
   // The links made for sets that were never stored go when the changes are dropped.

@@ -72,15 +72,18 @@ LinkRepair TMain::RepairLinks() {
   return repair;
 }
 
-ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root, const std::string& caption) {
+ImportResult TMain::ReadFolder(const ImportRequest& request, const std::string& root, const std::string& caption,
+                               const std::function<void(const ImportResult&)>& thenOnWorker) {
   TImportProgressDlg progress(Handle(), request.folder);
   ImportRequest asking = request;
   // Before photos are downloaded from a cloud drive or copied from another drive, the user is
   // asked in the progress window.
   asking.ask = [&progress, caption](const ImportQuestion& question) { return progress.Ask(question, caption); };
-  return progress.Run([this, asking, root](const std::atomic<bool>& cancel,
-                                           const std::function<void(const ImportProgress&)>& report) {
-    return ReadPhotos(asking, root, cancel, report);
+  return progress.Run([this, asking, root, thenOnWorker](const std::atomic<bool>& cancel,
+                                                         const std::function<void(const ImportProgress&)>& report) {
+    ImportResult result = ReadPhotos(asking, root, cancel, report);
+    if (thenOnWorker && !result.cancelled) thenOnWorker(result);
+    return result;
   });
 }
 
@@ -200,8 +203,23 @@ void TMain::FileRefreshImageSetClick() {
     MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
     return;
   }
-  const ImportResult result = ReadFolder(
-      ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root, "Refresh Image Set");
+  std::vector<KeptPicture> kept;
+  std::vector<ImportedPicture> current;
+  for (int i = 0; i < FCatalogue->PictureCount(s); ++i) {
+    kept.push_back({FCatalogue->PictureFile(s, i), FCatalogue->PictureEnabled(s, i)});
+    current.push_back({FCatalogue->PictureTitle(s, i), FCatalogue->PictureCredits(s, i), FCatalogue->PictureFile(s, i)});
+  }
+  // The merge with the set as it is runs on the worker too: thousands of photos would keep the
+  // window from answering for a while. Photos that were not read (kept online only) keep their
+  // pictures as they are.
+  std::vector<RefreshedPicture> merged;
+  const ImportResult result =
+      ReadFolder(ImportRequest{record.folder, record.includeSubFolders, record.credits, record.link}, root,
+                 "Refresh Image Set", [&kept, &current, &merged](const ImportResult& read) {
+                   if (ReadingFault(read).empty()) {
+                     merged = MergeRefresh(kept, WithPicturesNotRead(read.pictures, current, read.notRead));
+                   }
+                 });
   if (result.cancelled) return;
   // A reading that does not tell what the folder holds leaves the set as it is: its photos may be
   // there still, on a drive that sleeps or a cloud drive that is offline.
@@ -211,15 +229,7 @@ void TMain::FileRefreshImageSetClick() {
     MessageBoxUtf8(Handle(), text, "Refresh Image Set", MB_OK | MB_ICONWARNING);
     return;
   }
-  std::vector<KeptPicture> kept;
-  std::vector<ImportedPicture> current;
-  for (int i = 0; i < FCatalogue->PictureCount(s); ++i) {
-    kept.push_back({FCatalogue->PictureFile(s, i), FCatalogue->PictureEnabled(s, i)});
-    current.push_back({FCatalogue->PictureTitle(s, i), FCatalogue->PictureCredits(s, i), FCatalogue->PictureFile(s, i)});
-  }
-  // Photos that were not read (kept online only) keep their pictures as they are.
-  const std::vector<ImportedPicture> found = WithPicturesNotRead(result.pictures, current, result.notRead);
-  FCatalogue->ReplacePictures(s, PicturesOf(MergeRefresh(kept, found)));
+  FCatalogue->ReplacePictures(s, PicturesOf(merged));
   ChooseSetShown(s);
   SetModified(true);
   StatusBar.SetPanelText(1, ReadingSummary(result));

@@ -25,10 +25,14 @@ void TMain::ImageSetListChange() {
 
 void TMain::ShowImageSet(int setIndex) {
   SetImageSetCommands();
-  ImageList.ClearItems();
-  for (int i = 0; i < FCatalogue->PictureCount(setIndex); ++i) {
-    ImageList.AddItem(FCatalogue->PictureTitle(setIndex, i), FCatalogue->PictureEnabled(setIndex, i));
+  // Thousands of photos appear at once, the window answering while the list takes the rest.
+  std::vector<CheckListItem> items;
+  const int count = FCatalogue->PictureCount(setIndex);
+  items.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    items.push_back({FCatalogue->PictureTitle(setIndex, i), FCatalogue->PictureEnabled(setIndex, i)});
   }
+  ImageList.SetItems(std::move(items));
   // A set made from the user's photos has no credits picture, and the publisher's link has no
   // place over the user's own photos: its first picture comes at once, as for all sets.
   const bool imported = setIndex >= 0 && setIndex < static_cast<int>(FCatalogue->Sets.size()) &&

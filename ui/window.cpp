@@ -25,6 +25,9 @@ void RegisterClassOnce(const WindowArgs& args, WNDPROC proc) {
   WNDCLASSW wc{};
   wc.style = args.classStyle;
   wc.lpfnWndProc = proc;
+  // The object, where Dispatch finds it for every message without asking the system for a
+  // property (a call into the window server under Wine, for each message).
+  wc.cbWndExtra = sizeof(Window*);
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, WideResourceName(args.cursor).get());
   wc.hbrBackground = args.background;
@@ -68,6 +71,8 @@ void Window::AlsoAnswerFor(HWND other) {
 
 void Window::Detach() {
   if (hwnd_ == nullptr) return;
+  if (ownClass_) SetWindowLongPtrW(hwnd_, 0, 0);
+  ownClass_ = false;
   RemovePropW(hwnd_, kObjectProp);
   if (subclassed_) RemoveWindowSubclass(hwnd_, &Window::SubclassProc, 1);
   subclassed_ = false;
@@ -200,10 +205,15 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK Window::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  Window* self = FromHandle(hwnd);
+  // Only windows of our own classes come here: their extra bytes hold the object.
+  auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, 0));
   if (self == nullptr && message == WM_NCCREATE) {
     self = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-    if (self != nullptr) self->Attach(hwnd);
+    if (self != nullptr) {
+      self->Attach(hwnd);
+      SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(self));
+      self->ownClass_ = true;
+    }
   }
   if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
   return self->HandleMessage(message, wParam, lParam);

@@ -87,6 +87,7 @@ class Window {
 
   HWND hwnd_ = nullptr;
   bool subclassed_ = false;
+  bool ownClass_ = false;  // a window of our own class, whose extra bytes hold this object
 };
 
 }  // namespace lumivane

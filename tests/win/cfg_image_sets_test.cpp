@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -675,6 +678,143 @@ TEST_F(ImageSetsTest, RefreshKeepsTicksAndOrderAddsNewPhotosAndDropsVanishedOnes
   fs::rename(away, trip_);
   EXPECT_EQ(main->ImageList.Count(), 3);
   EXPECT_FALSE(main->FModified);
+}
+
+// A large folder's reading, at once and without files: count photos, in order.
+std::function<ImportResult(const ImportRequest&, const std::string&, const std::atomic<bool>&,
+                           const std::function<void(const ImportProgress&)>&)>
+ManyPhotos(int count, std::chrono::steady_clock::time_point* readingEnd = nullptr,
+           std::atomic<bool>* read = nullptr) {
+  return [count, readingEnd, read](const ImportRequest& request, const std::string&, const std::atomic<bool>&,
+                                   const std::function<void(const ImportProgress&)>& progress) {
+    ImportResult result;
+    for (int i = 0; i < count; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "photo %05d", i + 1);
+      result.pictures.push_back({name, "Ann", request.link + "\\" + name});
+    }
+    progress({count, count});
+    if (readingEnd != nullptr) *readingEnd = std::chrono::steady_clock::now();
+    if (read != nullptr) *read = true;
+    return result;
+  };
+}
+
+// Asks a window of the test's thread, from a thread of its own and again and again, how many
+// items it holds, and keeps the longest wait for an answer asked while the flag is up.
+class AnswerProbe {
+ public:
+  AnswerProbe(HWND window, const std::atomic<bool>& asking) : window_(window), asking_(asking) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~AnswerProbe() { Stop(); }
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  std::chrono::milliseconds Longest() const { return std::chrono::milliseconds(longestMs_.load()); }
+  int Answers() const { return answers_; }
+
+ private:
+  void Run() {
+    while (!stop_) {
+      if (!asking_) {
+        Sleep(1);
+        continue;
+      }
+      DWORD_PTR count = 0;
+      const auto start = std::chrono::steady_clock::now();
+      if (SendMessageTimeoutW(window_, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 120000, &count) != 0) ++answers_;
+      const auto waited =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+      longestMs_ = std::max<long long>(longestMs_, waited);
+      Sleep(2);
+    }
+  }
+  HWND window_;
+  const std::atomic<bool>& asking_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long long> longestMs_{0};
+  std::atomic<int> answers_{0};
+  std::thread thread_;
+};
+
+// Whether the list holds that many items now, as the user sees it (Count would add those still
+// to come first).
+bool ListHolds(TMain& main, int count) {
+  return SendMessageW(main.ImageList.Handle(), LB_GETCOUNT, 0, 0) == count;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A set of 10,000 photos fills the list once read, and again once read again, while the window
+// goes on answering, each time within 100 ms; so it does when the large set's items go.
+TEST_F(ImageSetsTest, TheWindowAnswersWhileALargeSetFillsItsList) {
+  constexpr int kPhotos = 10000;
+  auto main = Make();
+  std::atomic<bool> filling{false};
+  main->ReadPhotos = ManyPhotos(kPhotos, nullptr, &filling);
+  AnswerProbe probe(main->ImageList.Handle(), filling);
+  NewSet(*main, trip_.string());
+  EXPECT_TRUE(PumpUntil([&] { return ListHolds(*main, kPhotos); }, 60000));
+  filling = false;
+  ASSERT_EQ(main->ImageList.Count(), kPhotos);
+  EXPECT_EQ(main->ImageList.Item(kPhotos - 1), "photo 10000");
+  EXPECT_TRUE(main->ImageList.Checked(kPhotos - 1));
+  EXPECT_EQ(main->Title.Text(), "photo 00001");
+  // A tick stored among thousands, then the same set read again: the tick stays.
+  main->ImageList.SetChecked(kPhotos - 1, false);
+  main->ImageListClickCheck();
+  Choose(*main, *main->FileRefreshImageSet);
+  EXPECT_TRUE(PumpUntil([&] { return ListHolds(*main, kPhotos); }, 60000));
+  filling = false;
+  ASSERT_EQ(main->ImageList.Count(), kPhotos);
+  EXPECT_FALSE(main->ImageList.Checked(kPhotos - 1));
+  EXPECT_TRUE(main->ImageList.Checked(kPhotos - 2));
+  // Back to a small set: the large one's items go.
+  filling = true;
+  PumpFor(20);
+  main->ImageSetList.SetItemIndex(0);
+  main->ImageSetListChange();
+  PumpFor(20);
+  filling = false;
+  EXPECT_EQ(main->ImageList.Count(), 2);
+  probe.Stop();
+  EXPECT_GT(probe.Answers(), 0);
+  EXPECT_LE(probe.Longest(), std::chrono::milliseconds(Scaled(100)));
+}
+
+// The time that a set of 10,000 photos takes to appear after its reading, against the time that
+// a restart takes to show the same set (the catalogue loaded, the list filled); printed as
+// "appeared ..." for scripts/bench, with the restart's fill alone.
+TEST_F(ImageSetsTest, ALargeSetAppearsAfterItsReadingAsAfterARestart) {
+  constexpr int kPhotos = 10000;
+  double imported = 0;
+  {
+    auto main = Make();
+    std::chrono::steady_clock::time_point readingEnd;
+    main->ReadPhotos = ManyPhotos(kPhotos, &readingEnd);
+    NewSet(*main, trip_.string());
+    ASSERT_TRUE(PumpUntil([&] { return ListHolds(*main, kPhotos) && main->Title.Text() == "photo 00001"; },
+                          60000));
+    imported = SecondsSince(readingEnd);
+    main->ApplyChanges();
+  }
+  const auto start = std::chrono::steady_clock::now();
+  auto main = std::make_unique<TMain>(registry(), CurrentSystemSettings());
+  ShowWindow(main->Handle(), SW_SHOWNOACTIVATE);
+  const auto made = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil([&] { return ListHolds(*main, kPhotos) && main->Title.Text() == "photo 00001"; },
+                        60000));
+  const double restarted = SecondsSince(start);
+  const double filled = SecondsSince(made);
+  ASSERT_EQ(ChosenSet(*main), "Trip");
+  EXPECT_EQ(main->ImageList.Item(kPhotos - 1), "photo 10000");
+  std::printf("appeared after the import in %.3f s, after a restart in %.3f s (the list's own part %.3f s): "
+              "ratio %.2f (goal: at most 2)\n",
+              imported, restarted, filled, imported / restarted);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "base/wide_text_win32.h"
@@ -12,6 +13,10 @@ namespace lumivane {
 
 namespace {
 constexpr int kItemHeight = 13;  // as designed at 96 dpi
+// The list's own message for the next slice of a fill.
+constexpr UINT kFillSliceMessage = WM_APP + 0x4C42;
+// How long a slice of a fill adds items: the window answers well within 100 ms.
+constexpr std::chrono::milliseconds kFillSlice{10};
 }
 
 void TCheckListBox::Prepare(CreateControlArgs& args) {
@@ -24,25 +29,84 @@ void TCheckListBox::Created() {
   SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, TForm::Scaled(kItemHeight));
 }
 
-void TCheckListBox::AddItem(const std::string& text, bool checked) {
+LRESULT TCheckListBox::ListProc(UINT message, WPARAM wParam, LPARAM lParam) const {
+  const auto proc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(Handle(), GCLP_WNDPROC));
+  if (proc == nullptr) return SendMessageW(Handle(), message, wParam, lParam);
+  return CallWindowProcW(proc, Handle(), message, wParam, lParam);
+}
+
+void TCheckListBox::AddNow(const std::string& text, bool checked) const {
   const std::wstring wide = WideFromUtf8(text);
-  const LRESULT index = SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-  if (index >= 0) SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
+  const LRESULT index = ListProc(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  if (index >= 0) ListProc(LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
+}
+
+void TCheckListBox::AddItem(const std::string& text, bool checked) {
+  FinishFill();
+  AddNow(text, checked);
+}
+
+void TCheckListBox::SetItems(std::vector<CheckListItem> items) {
+  ClearItems();
+  std::size_t characters = 0;
+  for (const CheckListItem& item : items) characters += item.text.size() + 1;
+  ListProc(LB_INITSTORAGE, items.size(), characters * sizeof(wchar_t));
+  pending_ = std::move(items);
+  next_ = 0;
+  ++fill_;
+  if (AddSlice()) PostMessageW(Handle(), kFillSliceMessage, fill_, 0);
+}
+
+bool TCheckListBox::AddSlice() const {
+  if (!Filling()) return false;
+  const auto end = std::chrono::steady_clock::now() + kFillSlice;
+  // Each item added to a list that draws itself would redraw the list and its scroll bar: the
+  // slice is drawn once, at its end.
+  SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+  const bool first = next_ == 0;
+  do {
+    for (int i = 0; i < 32 && Filling(); ++i, ++next_) AddNow(pending_[next_].text, pending_[next_].checked);
+  } while (Filling() && std::chrono::steady_clock::now() < end);
+  SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(Handle(), nullptr, first ? TRUE : FALSE);
+  if (Filling()) return true;
+  pending_.clear();
+  pending_.shrink_to_fit();
+  next_ = 0;
+  return false;
+}
+
+void TCheckListBox::FinishFill() const {
+  while (AddSlice()) {
+  }
 }
 
 void TCheckListBox::ClearItems() {
+  pending_.clear();
+  next_ = 0;
   SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
   lastSelection_ = -1;
 }
 
-int TCheckListBox::Count() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCOUNT, 0, 0)); }
+int TCheckListBox::Count() const {
+  FinishFill();
+  return CountNow();
+}
+
+int TCheckListBox::CountNow() const { return static_cast<int>(ListProc(LB_GETCOUNT, 0, 0)); }
 
 std::string TCheckListBox::Item(int index) const {
+  FinishFill();
   return ListItemText(Handle(), LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 bool TCheckListBox::Checked(int index) const {
-  const LRESULT data = SendMessageW(Handle(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+  FinishFill();
+  return CheckedNow(index);
+}
+
+bool TCheckListBox::CheckedNow(int index) const {
+  const LRESULT data = ListProc(LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
   return data != LB_ERR && data != 0;
 }
 
@@ -69,6 +133,7 @@ void TCheckListBox::MoveItem(int from, int to) {
 int TCheckListBox::ItemIndex() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
 
 void TCheckListBox::SetItemIndex(int index) {
+  if (index >= CountNow()) FinishFill();
   SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   lastSelection_ = ItemIndex();
 }
@@ -77,7 +142,7 @@ int TCheckListBox::ItemAtPos(int x, int y, bool existingOnly) const {
   RECT client;
   GetClientRect(Handle(), &client);
   if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) return -1;
-  const int n = Count();
+  const int n = CountNow();  // the items on show
   const int top = static_cast<int>(SendMessageW(Handle(), LB_GETTOPINDEX, 0, 0));
   const int height = static_cast<int>(SendMessageW(Handle(), LB_GETITEMHEIGHT, 0, 0));
   const int index = height > 0 ? top + y / height : n;
@@ -114,7 +179,7 @@ void TCheckListBox::DrawItem(const DRAWITEMSTRUCT& item) {
   FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
   RECT mark = box;
   InflateRect(&mark, -1, -1);
-  DrawFrameControl(dc, &mark, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (Checked(index) ? DFCS_CHECKED : 0));
+  DrawFrameControl(dc, &mark, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (CheckedNow(index) ? DFCS_CHECKED : 0));
   RECT text{box.right + 2, r.top, r.right, r.bottom};
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
@@ -133,7 +198,7 @@ void TCheckListBox::DrawItem(const DRAWITEMSTRUCT& item) {
 }
 
 int TCheckListBox::DropLineItem(int index, bool& atBottom) const {
-  const int n = Count();
+  const int n = CountNow();
   atBottom = index >= n;
   return atBottom ? n - 1 : index;
 }
@@ -179,6 +244,10 @@ void TCheckListBox::EndDrag(bool drop, POINT screen) {
 
 LRESULT TCheckListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case kFillSliceMessage:
+      // A slice of the last fill; one of an earlier fill has nothing left to add.
+      if (wParam == fill_ && AddSlice()) PostMessageW(Handle(), kFillSliceMessage, fill_, 0);
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const int x = GET_X_LPARAM(lParam);

@@ -12,14 +12,28 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/controls/control.h"
 
 namespace lumivane {
 
+struct CheckListItem {
+  std::string text;
+  bool checked = false;
+};
+
 class TCheckListBox : public Control {
  public:
   void AddItem(const std::string& text, bool checked);
+  // The list becomes these items. The first of them come at once (all of a short list), the
+  // rest in slices of a few milliseconds each, the window answering between them; each slice
+  // goes to the list's own procedure straight (see ListProc) and is drawn once. Every method
+  // below that reads or changes the items adds those still to come first, so that to the
+  // program the list holds them all at once.
+  void SetItems(std::vector<CheckListItem> items);
+  // Items of the last SetItems still to come.
+  bool Filling() const { return next_ < pending_.size(); }
   void ClearItems();
   int Count() const;
   std::string Item(int index) const;
@@ -56,6 +70,20 @@ class TCheckListBox : public Control {
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
+  // A message that only the list's own procedure answers (its items, their data), sent to it
+  // past this object's subclass: each pass through the subclass asks the system for a window
+  // property, a call into the window server under Wine, which a list of thousands of items would
+  // pay for each one.
+  LRESULT ListProc(UINT message, WPARAM wParam, LPARAM lParam) const;
+  void AddNow(const std::string& text, bool checked) const;
+  // Adds the items still to come for a few milliseconds; true when some are left.
+  bool AddSlice() const;
+  // Adds every item still to come.
+  void FinishFill() const;
+  // The items in the list now, and a check mark read as it is, without adding those to come (for
+  // drawing).
+  int CountNow() const;
+  bool CheckedNow(int index) const;
   void DrawItem(const DRAWITEMSTRUCT& item);
   void ToggleCheck(int index);
   void SelectionMaybeChanged();
@@ -67,6 +95,10 @@ class TCheckListBox : public Control {
   // The item whose painting holds the drop line at index, and whether at its bottom edge.
   int DropLineItem(int index, bool& atBottom) const;
 
+  // The items of the last SetItems and the next to add; a slice's message carries its fill.
+  mutable std::vector<CheckListItem> pending_;
+  mutable std::size_t next_ = 0;
+  unsigned fill_ = 0;
   int lastSelection_ = -1;
   bool pressed_ = false;
   bool dragging_ = false;
