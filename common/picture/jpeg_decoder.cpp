@@ -1,6 +1,7 @@
 #include "picture/jpeg_decoder.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -397,13 +398,14 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
 // setjmp lives here, where nothing is changed between the jump's set-up and its landing.
 // The decoder is created here too, since its creation can fail for want of memory; one whose
 // creation failed part way is still safe to destroy: it starts zeroed.
-JpegResult RunProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, ScanLimit* scanLimit, FILE* file,
-                        const std::uint8_t* data, std::size_t size, DecodeState* state) {
+JpegResult RunProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, ScanLimit* scanLimit,
+                        JpegRangeSource* wholeFile, const std::uint8_t* data, std::size_t size,
+                        DecodeState* state) {
   if (setjmp(err->jump) != 0) return RanOutOfMemory(*err) ? JpegResult::OutOfMemory : JpegResult::NotDecodable;
   jpeg_create_decompress(cinfo);
   InitScanLimit(cinfo, scanLimit, state->options->maxScans);
-  if (file != nullptr) {
-    jpeg_stdio_src(cinfo, file);
+  if (wholeFile != nullptr) {
+    wholeFile->Attach(cinfo);
   } else {
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
   }
@@ -425,6 +427,16 @@ JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* d
     MemoryJpegBytes bytes(data, size);
     orientation = ReadExifOrientation(bytes);
   }
+  // A file is read whole through a buffer of 64 KB, not the 4 KB of libjpeg's own file source:
+  // libjpeg decodes a block on its fast path only while its buffer holds a few kilobytes more,
+  // which with 4 KB it seldom does (a baseline picture's entropy decoding, most of its time,
+  // takes a tenth longer so). At the end of the file it ends as libjpeg's own source does.
+  std::optional<FileJpegBytes> fileBytes;
+  std::optional<JpegRangeSource> wholeFile;
+  if (file != nullptr) {
+    fileBytes.emplace(file);
+    wholeFile.emplace(*fileBytes, std::vector<JpegByteRange>{{0, UINT64_MAX}});
+  }
   UprightSink upright(sink, orientation);
   std::vector<std::uint8_t> row;
   std::vector<std::uint8_t> output;
@@ -441,7 +453,7 @@ JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* d
   // The sink's allocations (and the rows' here) throw where libjpeg would longjmp: between
   // libjpeg's calls, never through them, so the decoder is whole to destroy.
   try {
-    result = RunProtected(&cinfo, &err, &scanLimit, file, data, size, &state);
+    result = RunProtected(&cinfo, &err, &scanLimit, wholeFile ? &*wholeFile : nullptr, data, size, &state);
   } catch (const std::bad_alloc&) {
     result = JpegResult::OutOfMemory;
   }
