@@ -1,8 +1,10 @@
 // Measures showing a picture in the screen saver against djpeg decoding the same file in full
 // (its output thrown away), each as its own process, taking turns:
-//   saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg [SAVER_MONITORS_SHOW]
-// Prints the median time ratio for the photograph on a 1920 x 1080 and a 1024 x 768 screen
-// (goal: at most 1.0), the median time from a tick to the picture drawn when the picture was
+//   saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg [SAVER_MONITORS_SHOW [BASELINE.jpg]]
+// Prints the median time ratio for the photograph (a progressive one) on a 1920 x 1080 and a
+// 1024 x 768 screen, and for BASELINE.jpg (a baseline one, as most phones write them) when given
+// (goal: at most 0.6 each; two threads that split a progressive decode reach about 0.5), the
+// median time from a tick to the picture drawn when the picture was
 // prepared during the interval before it, against the same djpeg run (goal: at most 0.1), and the
 // peak memory of panning the panorama on a 1024 x 768 screen against the panorama's full-size
 // decoded size (goal: at most half). With SAVER_MONITORS_SHOW: the peak memory of the pictures on
@@ -71,8 +73,8 @@ bool MedianTicks(const std::string& photo, int width, int height, int runs, doub
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 5) {
-    std::fprintf(stderr, "usage: saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg [SAVER_MONITORS_SHOW]\n");
+  if (argc < 4 || argc > 6) {
+    std::fprintf(stderr, "usage: saver_bench SAVER_SHOW PHOTO.jpg PANORAMA.jpg [SAVER_MONITORS_SHOW [BASELINE.jpg]]\n");
     return 2;
   }
   const std::string show = argv[1];
@@ -81,30 +83,42 @@ int main(int argc, char** argv) {
   const int runs = 25;
   int status = 0;
 
-  std::printf("Showing a picture (load, decode, layout, draw off screen) against djpeg's full decode:\n");
-  std::printf("  %-28s %9s %9s %7s %9s %9s %7s\n", "case", "saver s", "djpeg s", "wall", "saver cpu", "djpeg cpu",
+  constexpr double kShowGoal = 0.6;
+  std::printf("Showing a picture (load, decode, layout, draw off screen) against djpeg's full decode\n"
+              "(goal: at most %.1f of its wall time):\n",
+              kShowGoal);
+  std::printf("  %-40s %9s %9s %7s %9s %9s %7s\n", "case", "saver s", "djpeg s", "wall", "saver cpu", "djpeg cpu",
               "cpu");
   struct Screen {
     const char* name;
     const char* width;
     const char* height;
   } const screens[] = {{"1920x1080", "1920", "1080"}, {"1024x768", "1024", "768"}};
-  for (const Screen& screen : screens) {
-    std::vector<double> ours, theirs, oursCpu, theirsCpu;
-    RunMeasured({show, photo, screen.width, screen.height, "stretch"});
-    for (int r = 0; r < runs; ++r) {
-      const auto a = RunMeasured({show, photo, screen.width, screen.height, "stretch"});
-      const auto b = RunMeasured({"djpeg", "-ppm", "-outfile", "/dev/null", photo});
-      ours.push_back(a.seconds);
-      theirs.push_back(b.seconds);
-      oursCpu.push_back(a.cpuSeconds);
-      theirsCpu.push_back(b.cpuSeconds);
+  struct Shown {
+    const char* kind;
+    std::string path;
+  };
+  std::vector<Shown> shown{{"progressive photograph", photo}};
+  if (argc == 6) shown.push_back({"baseline photograph", argv[5]});
+  for (const Shown& picture : shown) {
+    for (const Screen& screen : screens) {
+      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      RunMeasured({show, picture.path, screen.width, screen.height, "stretch"});
+      for (int r = 0; r < runs; ++r) {
+        const auto a = RunMeasured({show, picture.path, screen.width, screen.height, "stretch"});
+        const auto b = RunMeasured({"djpeg", "-ppm", "-outfile", "/dev/null", picture.path});
+        ours.push_back(a.seconds);
+        theirs.push_back(b.seconds);
+        oursCpu.push_back(a.cpuSeconds);
+        theirsCpu.push_back(b.cpuSeconds);
+      }
+      const double ratio = Median(ours) / Median(theirs);
+      const double cpuRatio = Median(oursCpu) / Median(theirsCpu);
+      std::printf("  %-40s %9.4f %9.4f %7.3f %9.4f %9.4f %7.3f%s\n",
+                  (std::string(picture.kind) + " on " + screen.name).c_str(), Median(ours), Median(theirs), ratio,
+                  Median(oursCpu), Median(theirsCpu), cpuRatio, ratio > kShowGoal ? "  MISSED" : "");
+      if (ratio > kShowGoal) status = 1;
     }
-    const double ratio = Median(ours) / Median(theirs);
-    const double cpuRatio = Median(oursCpu) / Median(theirsCpu);
-    std::printf("  %-28s %9.4f %9.4f %7.3f %9.4f %9.4f %7.3f\n", (std::string("photograph on ") + screen.name).c_str(),
-                Median(ours), Median(theirs), ratio, Median(oursCpu), Median(theirsCpu), cpuRatio);
-    if (ratio > 1.0) status = 1;
   }
 
   std::printf("From a tick to the picture drawn, prepared during the interval, against djpeg's full decode:\n");
@@ -132,7 +146,7 @@ int main(int argc, char** argv) {
     std::printf("  %-8s peak memory %8ld KB, %.3f of the decoded size (goal: at most 0.5)\n", mode, peak, ratio);
     if (ratio > 0.5) status = 1;
   }
-  if (argc == 5) {
+  if (argc >= 5) {
     std::printf("The photograph on every monitor (1024x768, 768x1024, 1024x768), each with its next one prepared:\n");
     long peaks[4] = {};
     for (int monitors = 1; monitors <= 3; ++monitors) {

@@ -7,14 +7,24 @@
 #include "cfg/full_screen_pic_form.h"
 #include "cfg/scr_settings_form.h"
 #include "cfg/web_addresses.h"
+#include "cfg/window_text_win32.h"
 #include "cfg/wp_settings_form.h"
+#include "picture/temporary_file.h"
 #include "picture/wallpaper_bitmap.h"
 
 namespace lumivane {
 
 void TMain::ImageSetaswallpaperClick() {
   if (FCurrentPic.empty()) return;  // no picture on show
-  if (!WriteWallpaperBitmap(system_, FSettings->Values.Root + FCurrentPic).empty()) FSettings->ShowWallpaper = true;
+  BitmapSave outcome = BitmapSave::Saved;
+  if (!WriteWallpaperBitmap(system_, FSettings->Values.Root + FCurrentPic, &outcome).empty()) {
+    FSettings->ShowWallpaper = true;
+  } else if (outcome == BitmapSave::OutOfMemory) {
+    // Other failures stay silent, as they always were; this one the user can do something about.
+    const std::string text = "There is not enough memory to make the picture \"" + SplitPath(FCurrentPic).name +
+                             "\" the wallpaper. The wallpaper stays as it was; closing other programs may free enough.";
+    MessageBoxUtf8(Handle(), text, "Set as Wallpaper", MB_OK | MB_ICONWARNING);
+  }
 }
 
 void TMain::ReloadSettings() {

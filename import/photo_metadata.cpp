@@ -4,9 +4,13 @@
 #include <libexif/exif-data.h>
 #include <libexif/exif-utils.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -27,21 +31,59 @@ constexpr int kMaxFillBytes = 64;
 constexpr std::string_view kExifId("Exif\0\0", 6);
 constexpr std::string_view kXmpId("http://ns.adobe.com/xap/1.0/\0", 29);
 
-// Counts every byte it reads.
+// Reads the header segments through a window of the file: one read takes the first
+// kWindowBytes, which hold every segment up to the first scan of most photos, and the many small
+// reads of markers, lengths and frame headers are served from it. Each of those would otherwise
+// be a call into the file's own buffering, and a segment skipped a seek. Counts every byte that
+// the reading asks for (the window's read-ahead beyond the first scan is the buffering's, as a
+// file's own buffer is).
+constexpr std::size_t kWindowBytes = 16 * 1024;
+
 class CountingReader {
  public:
   explicit CountingReader(JpegBytes& bytes) : bytes_(bytes) {}
   // Exactly size bytes at offset into out, or false.
   bool Read(std::uint64_t offset, std::uint8_t* out, std::size_t size) {
-    const std::size_t got = bytes_.ReadAt(offset, out, size);
-    total_ += got;
-    return got == size;
+    total_ += size;
+    if (!InWindow(offset, size)) {
+      // Wider than the window: straight from the file, the window kept.
+      if (size > window_.size()) return bytes_.ReadAt(offset, out, size) == size;
+      windowAt_ = offset;
+      windowSize_ = bytes_.ReadAt(offset, window_.data(), window_.size());
+      if (!InWindow(offset, size)) return false;
+    }
+    std::memcpy(out, window_.data() + (offset - windowAt_), size);
+    return true;
+  }
+  // size bytes at offset, in the window or, wider than it, in a buffer of the reader's own;
+  // nothing when they cannot all be read. Valid until the next reading. Of them, the first
+  // counted ones were read (and counted) before.
+  const std::uint8_t* Span(std::uint64_t offset, std::size_t size, std::size_t counted = 0) {
+    total_ += size - std::min(size, counted);
+    if (size > window_.size()) {
+      wide_.resize(size);
+      return bytes_.ReadAt(offset, wide_.data(), size) == size ? wide_.data() : nullptr;
+    }
+    if (!InWindow(offset, size)) {
+      windowAt_ = offset;
+      windowSize_ = bytes_.ReadAt(offset, window_.data(), window_.size());
+      if (!InWindow(offset, size)) return nullptr;
+    }
+    return window_.data() + (offset - windowAt_);
   }
   std::uint64_t Total() const { return total_; }
 
  private:
+  bool InWindow(std::uint64_t offset, std::size_t size) const {
+    return offset >= windowAt_ && offset - windowAt_ <= windowSize_ && size <= windowSize_ - (offset - windowAt_);
+  }
+
   JpegBytes& bytes_;
   std::uint64_t total_ = 0;
+  std::array<std::uint8_t, kWindowBytes> window_;
+  std::uint64_t windowAt_ = 0;
+  std::size_t windowSize_ = 0;
+  std::vector<std::uint8_t> wide_;
 };
 
 bool IsFrameHeader(int marker) {
@@ -55,6 +97,81 @@ bool IsStandalone(int marker) { return marker == 0x01 || (marker >= 0xD0 && mark
 struct ExifDataFree {
   void operator()(ExifData* data) const { exif_data_unref(data); }
 };
+
+// libexif's memory while one EXIF block is read: its few dozen allocations (an entry and its value
+// for each tag, the directories' growing lists, the thumbnail's copy) come from one buffer and
+// all go together when the block has been read, instead of each through the heap and back. What
+// does not fit in the buffer comes from the heap, and goes at the same time. libexif's memory
+// functions take no context: the arena is the reading thread's. A list that grows one entry at a
+// time is given room to double, so that what it leaves behind stays a small multiple of its size.
+class ExifArena {
+ public:
+  ExifArena() : previous_(current_) { current_ = this; }
+  ~ExifArena() {
+    current_ = previous_;
+    for (void* chunk : heap_) std::free(chunk);
+  }
+  ExifArena(const ExifArena&) = delete;
+  ExifArena& operator=(const ExifArena&) = delete;
+
+  // Memory functions for libexif, whose frees wait for the arena's end (libexif frees nothing
+  // without a free function).
+  static ExifMem* NewMem() { return exif_mem_new(&ExifArena::Alloc, &ExifArena::Realloc, nullptr); }
+
+ private:
+  // Each chunk starts with its capacity; what follows is aligned as malloc's memory is.
+  struct alignas(std::max_align_t) Header {
+    std::size_t capacity;
+  };
+
+  static void* Alloc(ExifLong size) { return current_->Take(size, size); }
+
+  static void* Realloc(void* old, ExifLong size) {
+    if (old == nullptr) return Alloc(size);
+    const std::size_t had = (static_cast<Header*>(old) - 1)->capacity;
+    if (size <= had) return old;
+    void* grown = current_->Take(size, std::max<std::size_t>(size, 2 * had));
+    if (grown != nullptr) std::memcpy(grown, old, had);
+    return grown;
+  }
+
+  // capacity zeroed bytes (at least size), as libexif's own allocations are.
+  void* Take(std::size_t size, std::size_t capacity) {
+    constexpr std::size_t kAlign = alignof(Header);
+    capacity = std::max<std::size_t>(capacity, size);
+    if (capacity > kMaxChunk) return nullptr;
+    const std::size_t bytes = sizeof(Header) + (capacity + kAlign - 1) / kAlign * kAlign;
+    std::byte* chunk;
+    if (bytes <= buffer_.size() - used_) {
+      chunk = buffer_.data() + used_;
+      used_ += bytes;
+    } else {
+      chunk = static_cast<std::byte*>(std::malloc(bytes));
+      if (chunk == nullptr) return nullptr;
+      // Called from libexif's C code, which no exception may cross.
+      try {
+        heap_.push_back(chunk);
+      } catch (const std::bad_alloc&) {
+        std::free(chunk);
+        return nullptr;
+      }
+    }
+    auto* header = reinterpret_cast<Header*>(chunk);
+    header->capacity = bytes - sizeof(Header);
+    std::memset(header + 1, 0, header->capacity);
+    return header + 1;
+  }
+
+  // Far more than anything a block of 64 KB makes libexif ask for at once.
+  static constexpr std::size_t kMaxChunk = 16 * 1024 * 1024;
+  static thread_local ExifArena* current_;
+  ExifArena* previous_;
+  alignas(std::max_align_t) std::array<std::byte, 48 * 1024> buffer_;
+  std::size_t used_ = 0;
+  std::vector<void*> heap_;
+};
+
+thread_local ExifArena* ExifArena::current_ = nullptr;
 
 // The text of an ASCII entry: valid UTF-8 kept, other bytes taken as Latin-1. An entry may hold
 // several texts, each ended by a zero byte (a Copyright entry the photographer's and the editor's
@@ -96,7 +213,10 @@ bool IsDateTaken(const std::string& text) {
 }
 
 void ReadExif(const std::uint8_t* block, std::size_t size, PhotoMetadata& meta) {
-  std::unique_ptr<ExifData, ExifDataFree> data(exif_data_new());
+  ExifArena arena;  // outlives the data
+  ExifMem* mem = ExifArena::NewMem();
+  std::unique_ptr<ExifData, ExifDataFree> data(exif_data_new_mem(mem));
+  exif_mem_unref(mem);  // the data holds it
   if (!data) return;
   // Read the block as it is: nothing added, nothing "fixed".
   exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
@@ -222,7 +342,9 @@ class XmpReader {
         self.field_ = kNone;
       }
     }
-    --self.depth_;
+    // The root element's end: what follows (a packet's kilobytes of padding, its closing
+    // instruction) can hold no property, nor a declaration that would refuse the packet.
+    if (--self.depth_ == 0) XML_StopParser(self.parser_, XML_FALSE);
   }
 
   static void XMLCALL Text(void* user, const XML_Char* text, int length) {
@@ -267,7 +389,6 @@ std::optional<PhotoMetadata> ReadPhotoMetadata(JpegBytes& bytes) {
   bool frameSeen = false;
   bool exifSeen = false;
   bool xmpSeen = false;
-  std::vector<std::uint8_t> block;
   // The XMP packet is read last, and only when the EXIF block left a text empty.
   std::uint64_t xmpAt = 0;
   std::size_t xmpSize = 0;
@@ -295,8 +416,7 @@ std::optional<PhotoMetadata> ReadPhotoMetadata(JpegBytes& bytes) {
     if (marker == 0xDA) {  // the first scan: everything after it is pixels
       if (!frameSeen) return std::nullopt;
       if (xmpSeen && (meta.title.empty() || meta.artist.empty() || meta.copyright.empty())) {
-        block.resize(xmpSize);
-        if (in.Read(xmpAt, block.data(), xmpSize)) XmpReader().Read(block.data(), block.size(), meta);
+        if (const std::uint8_t* packet = in.Span(xmpAt, xmpSize)) XmpReader().Read(packet, xmpSize, meta);
       }
       meta.bytesRead = in.Total();
       return meta;
@@ -317,10 +437,9 @@ std::optional<PhotoMetadata> ReadPhotoMetadata(JpegBytes& bytes) {
       const std::string_view id(reinterpret_cast<const char*>(idBytes), idSize);
       if (!exifSeen && id.substr(0, kExifId.size()) == kExifId) {
         exifSeen = true;
-        block.resize(payloadSize);
-        std::memcpy(block.data(), idBytes, idSize);
-        if (!in.Read(payload + idSize, block.data() + idSize, payloadSize - idSize)) return std::nullopt;
-        ReadExif(block.data(), block.size(), meta);
+        const std::uint8_t* block = in.Span(payload, payloadSize, idSize);
+        if (block == nullptr) return std::nullopt;
+        ReadExif(block, payloadSize, meta);
       } else if (!xmpSeen && id == kXmpId) {
         xmpSeen = true;
         xmpAt = payload + idSize;

@@ -71,6 +71,12 @@ bool AreaScaler::Begin(const JpegFrame& frame) {
       shrinkWeight0_.push_back(shares.empty() ? 0.0f : shares[0].second);
       shrinkWeight1_.push_back(shares.size() > 1 ? shares[1].second : 0.0f);
     }
+    shrinkStart_.assign(static_cast<std::size_t>(outW_) + 1, frame.width);
+    for (int x = frame.width - 1; x >= 0; --x) shrinkStart_[static_cast<std::size_t>(shrinkFirst_[static_cast<std::size_t>(x)])] = x;
+    for (int j = outW_ - 1; j >= 0; --j) {
+      shrinkStart_[static_cast<std::size_t>(j)] =
+          std::min(shrinkStart_[static_cast<std::size_t>(j)], shrinkStart_[static_cast<std::size_t>(j) + 1]);
+    }
     rows_ = Spans(frame.height, outH_);
     const std::size_t c = static_cast<std::size_t>(frame.components);
     // One pixel more than the output, for the second share of the last input column.
@@ -107,22 +113,29 @@ void AreaScaler::ScaleAcross(const float* sums) {
   }
 }
 
+// Gathered per output column, in registers: the share of the column that straddles from the left
+// first, then those of the columns that start in it, in the order of the columns, which is the
+// order in which scattering them (each column to its first output and the next) added them; the
+// shares of zero that scattering also added change no sum. So the sums are the same to the bit.
 template <int Components>
 void AreaScaler::ShrinkAcross(const float* sums) {
-  std::fill(scaledRow_.begin(), scaledRow_.end(), 0.0f);
   float* out = scaledRow_.data();
   const int* first = shrinkFirst_.data();
+  const int* start = shrinkStart_.data();
   const float* w0 = shrinkWeight0_.data();
   const float* w1 = shrinkWeight1_.data();
-  const int width = in_.width;
-  for (int x = 0; x < width; ++x, sums += Components) {
-    float* o = out + static_cast<std::ptrdiff_t>(first[x]) * Components;
-    const float a = w0[x];
-    const float b = w1[x];
-    for (int k = 0; k < Components; ++k) {
-      o[k] += a * sums[k];
-      o[k + Components] += b * sums[k];
+  for (int j = 0; j < outW_; ++j, out += Components) {
+    float acc[Components] = {};
+    const int straddling = start[j] - 1;
+    if (j > 0 && straddling >= 0 && first[straddling] == j - 1) {
+      const float* s = sums + static_cast<std::ptrdiff_t>(straddling) * Components;
+      for (int k = 0; k < Components; ++k) acc[k] += w1[straddling] * s[k];
     }
+    for (int x = start[j]; x < start[j + 1]; ++x) {
+      const float* s = sums + static_cast<std::ptrdiff_t>(x) * Components;
+      for (int k = 0; k < Components; ++k) acc[k] += w0[x] * s[k];
+    }
+    for (int k = 0; k < Components; ++k) out[k] = acc[k];
   }
 }
 

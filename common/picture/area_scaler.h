@@ -85,6 +85,8 @@ class AreaScaler : public JpegRowSink {
   std::vector<int> shrinkFirst_;
   std::vector<float> shrinkWeight0_;
   std::vector<float> shrinkWeight1_;
+  // Per output column (and one past the last), the first input column whose first output it is.
+  std::vector<int> shrinkStart_;
   std::vector<Span> rows_;  // per output row
   std::vector<float> scaledRow_;
   // Down first: sums of input rows (at the input width) for the output rows not yet complete,

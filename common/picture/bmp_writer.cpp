@@ -1,7 +1,6 @@
 #include "picture/bmp_writer.h"
 
 #include <cstring>
-#include <new>
 
 namespace lumivane {
 
@@ -71,11 +70,8 @@ bool BmpFileTarget::Begin(int width, int height, int components) {
       header += {g, g, g, '\0'};
     }
   }
-  try {
-    row_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(components), '\0');
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  // Memory that cannot be had throws (std::bad_alloc), which the decoder reports as such.
+  row_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(components), '\0');
   if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) return false;
   // The file at its full size: the last byte (the top row's padding, or its last pixel) written
   // now, everything between reads as zeros until its row is written.

@@ -1,8 +1,10 @@
 #include "picture/jpeg_decoder.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "picture/exif_orientation.h"
 #include "picture/file_access.h"
@@ -50,6 +53,12 @@ struct ErrorManager {
 }
 
 void OutputMessage(j_common_ptr) {}
+
+// Whether libjpeg gave up for want of memory: an allocation that failed, or whole-picture arrays
+// beyond its memory limit, which it would have put in a backing store (there is none here).
+bool RanOutOfMemory(const ErrorManager& err) {
+  return err.pub.msg_code == JERR_OUT_OF_MEMORY || err.pub.msg_code == JERR_NO_BACKING_STORE;
+}
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -156,6 +165,8 @@ class SplitDecode {
     if (thread_.joinable()) thread_.join();
     return othersRead_;
   }
+  // After FinishOthers: whether the other decoder ran out of memory.
+  bool OthersOutOfMemory() const { return othersOutOfMemory_; }
 
  private:
   // The split reads the file through a second handle of its own, which the other decoder then
@@ -180,6 +191,7 @@ class SplitDecode {
     InitErrors(cinfo, err);
     if (setjmp(err->jump) != 0) {
       self->othersRead_ = false;
+      self->othersOutOfMemory_ = RanOutOfMemory(*err);
       return;
     }
     // A decoder whose creation failed part way is still safe to destroy: it starts zeroed.
@@ -214,6 +226,7 @@ class SplitDecode {
   bool othersCreated_ = false;
   jvirt_barray_ptr* firstArrays_ = nullptr;
   bool othersRead_ = false;
+  bool othersOutOfMemory_ = false;
   std::thread thread_;
 };
 
@@ -359,7 +372,7 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
       // The DC scans touch every component: the other decoder must be done with them first.
       if (!othersDone && (status == JPEG_REACHED_EOI || (status == JPEG_REACHED_SOS && cinfo->Ss == 0))) {
         if (!split->FinishOthers()) {
-          state->result = JpegResult::NotDecodable;
+          state->result = split->OthersOutOfMemory() ? JpegResult::OutOfMemory : JpegResult::NotDecodable;
           return;
         }
         othersDone = true;
@@ -383,11 +396,16 @@ void Decode(jpeg_decompress_struct* cinfo, DecodeState* state) {
 }
 
 // setjmp lives here, where nothing is changed between the jump's set-up and its landing.
-JpegResult RunProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, FILE* file,
-                        const std::uint8_t* data, std::size_t size, DecodeState* state) {
-  if (setjmp(err->jump) != 0) return JpegResult::NotDecodable;
-  if (file != nullptr) {
-    jpeg_stdio_src(cinfo, file);
+// The decoder is created here too, since its creation can fail for want of memory; one whose
+// creation failed part way is still safe to destroy: it starts zeroed.
+JpegResult RunProtected(jpeg_decompress_struct* cinfo, ErrorManager* err, ScanLimit* scanLimit,
+                        JpegRangeSource* wholeFile, const std::uint8_t* data, std::size_t size,
+                        DecodeState* state) {
+  if (setjmp(err->jump) != 0) return RanOutOfMemory(*err) ? JpegResult::OutOfMemory : JpegResult::NotDecodable;
+  jpeg_create_decompress(cinfo);
+  InitScanLimit(cinfo, scanLimit, state->options->maxScans);
+  if (wholeFile != nullptr) {
+    wholeFile->Attach(cinfo);
   } else {
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
   }
@@ -409,6 +427,16 @@ JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* d
     MemoryJpegBytes bytes(data, size);
     orientation = ReadExifOrientation(bytes);
   }
+  // A file is read whole through a buffer of 64 KB, not the 4 KB of libjpeg's own file source:
+  // libjpeg decodes a block on its fast path only while its buffer holds a few kilobytes more,
+  // which with 4 KB it seldom does (a baseline picture's entropy decoding, most of its time,
+  // takes a tenth longer so). At the end of the file it ends as libjpeg's own source does.
+  std::optional<FileJpegBytes> fileBytes;
+  std::optional<JpegRangeSource> wholeFile;
+  if (file != nullptr) {
+    fileBytes.emplace(file);
+    wholeFile.emplace(*fileBytes, std::vector<JpegByteRange>{{0, UINT64_MAX}});
+  }
   UprightSink upright(sink, orientation);
   std::vector<std::uint8_t> row;
   std::vector<std::uint8_t> output;
@@ -417,13 +445,18 @@ JpegResult DecodeFrom(const std::string* path, FILE* file, const std::uint8_t* d
   DecodeState state{stored ? &sink : &upright, &options, &row, &output, &split,
                     JpegResult::NotDecodable};
 
-  jpeg_decompress_struct cinfo;
-  ErrorManager err;
+  jpeg_decompress_struct cinfo{};
+  ErrorManager err{};
   InitErrors(&cinfo, &err);
-  jpeg_create_decompress(&cinfo);
   ScanLimit scanLimit;
-  InitScanLimit(&cinfo, &scanLimit, options.maxScans);
-  const JpegResult result = RunProtected(&cinfo, &err, file, data, size, &state);
+  JpegResult result = JpegResult::NotDecodable;
+  // The sink's allocations (and the rows' here) throw where libjpeg would longjmp: between
+  // libjpeg's calls, never through them, so the decoder is whole to destroy.
+  try {
+    result = RunProtected(&cinfo, &err, &scanLimit, wholeFile ? &*wholeFile : nullptr, data, size, &state);
+  } catch (const std::bad_alloc&) {
+    result = JpegResult::OutOfMemory;
+  }
   // The other decoder writes into this decoder's arrays until it ends.
   split.FinishOthers();
   jpeg_destroy_decompress(&cinfo);

@@ -4,7 +4,10 @@
 // says (exif_orientation.h, upright_sink.h): its size, its scale and its rows are those of the
 // picture as it is meant to be seen. A picture without one goes straight to the sink. Every libjpeg error ends the decode cleanly; warnings (such as
 // a premature end of the data) keep what was decoded, the rest of the picture filled in by
-// libjpeg. A picture whose header announces more pixels than the budget is refused before any
+// libjpeg. A decode for which memory runs out ends as cleanly, and says so (JpegResult::OutOfMemory):
+// libjpeg's own allocations, those of its whole-picture arrays beyond its memory limit (the
+// JPEGMEM environment variable, when set; libjpeg has no backing store here), and the sink's
+// (std::bad_alloc from its Begin or Row). A picture whose header announces more pixels than the budget is refused before any
 // pixel memory is allocated, and one with more scans than the scan limit is given up (libjpeg
 // goes over every block of a progressive picture once per scan, so a small file with thousands
 // of empty scans would keep a decode busy for minutes).
@@ -90,6 +93,7 @@ enum class JpegResult {
   NotDecodable,  // not a JPEG, corrupt, or a kind libjpeg cannot decode to 8 bits
   TooLarge,      // beyond the pixel budget
   Refused,       // the sink refused the picture or stopped the decode
+  OutOfMemory,   // the memory for it could not be had (libjpeg's or the sink's)
 };
 
 JpegResult DecodeJpegFile(const std::string& path, JpegRowSink& sink,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "picture/orientation.h"
 
@@ -59,18 +58,15 @@ bool PictureTurner::Begin(int width, int height, int components) {
   if (!(swaps ? upright_->Begin(height, width, components) : upright_->Begin(width, height, components))) {
     return false;
   }
-  try {
-    row_.assign(rowBytes_, 0);
-    band_.clear();
-    run_.clear();
-    bandRows_ = 0;
-    if (swaps) {
-      bandRows_ = TurnBandRows(rowBytes_, height, bandBytes_);
-      band_.resize(rowBytes_ * static_cast<std::size_t>(bandRows_));
-      run_.resize(static_cast<std::size_t>(bandRows_) * static_cast<std::size_t>(components));
-    }
-  } catch (const std::bad_alloc&) {
-    return false;
+  // Memory that cannot be had throws (std::bad_alloc), which the decoder reports as such.
+  row_.assign(rowBytes_, 0);
+  band_.clear();
+  run_.clear();
+  bandRows_ = 0;
+  if (swaps) {
+    bandRows_ = TurnBandRows(rowBytes_, height, bandBytes_);
+    band_.resize(rowBytes_ * static_cast<std::size_t>(bandRows_));
+    run_.resize(static_cast<std::size_t>(bandRows_) * static_cast<std::size_t>(components));
   }
   return true;
 }

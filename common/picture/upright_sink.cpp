@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <new>
 #include <utility>
 
 #include "picture/orientation.h"
@@ -47,14 +46,11 @@ bool UprightSink::Begin(const JpegFrame& frame) {
   if (SwapsSides(orientation_)) std::swap(upright.width, upright.height);
   if (!upright_.Begin(upright)) return false;
   storedRowBytes_ = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.components);
-  try {
-    row_.resize(static_cast<std::size_t>(upright.width) * static_cast<std::size_t>(frame.components));
-    if (SwapsSides(orientation_)) band_.resize(row_.size() * kBand);
-    if (orientation_ != 2) {
-      picture_ = std::make_unique_for_overwrite<std::uint8_t[]>(storedRowBytes_ * static_cast<std::size_t>(frame.height));
-    }
-  } catch (const std::bad_alloc&) {
-    return false;
+  // Memory that cannot be had throws (std::bad_alloc), which the decoder reports as such.
+  row_.resize(static_cast<std::size_t>(upright.width) * static_cast<std::size_t>(frame.components));
+  if (SwapsSides(orientation_)) band_.resize(row_.size() * kBand);
+  if (orientation_ != 2) {
+    picture_ = std::make_unique_for_overwrite<std::uint8_t[]>(storedRowBytes_ * static_cast<std::size_t>(frame.height));
   }
   return true;
 }

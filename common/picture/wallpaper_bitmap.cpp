@@ -37,10 +37,12 @@ BitmapSave SaveJpegAsBitmapAt(const std::string& picturePath, const std::string&
   std::FILE* file = OpenFileAt(temporary, "wb");
   if (file == nullptr) return BitmapSave::PlaceUnwritable;
   BmpFileSink sink(file);
-  const bool decoded = DecodeJpegFile(picturePath, sink) == JpegResult::Ok;
+  const JpegResult decoded = DecodeJpegFile(picturePath, sink);
   const bool closed = std::fclose(file) == 0;
-  BitmapSave result = BitmapSave::PictureUnusable;
-  if (decoded) result = closed && ReplaceFileWith(temporary, bitmapPath) ? BitmapSave::Saved : BitmapSave::PlaceUnwritable;
+  BitmapSave result = decoded == JpegResult::OutOfMemory ? BitmapSave::OutOfMemory : BitmapSave::PictureUnusable;
+  if (decoded == JpegResult::Ok) {
+    result = closed && ReplaceFileWith(temporary, bitmapPath) ? BitmapSave::Saved : BitmapSave::PlaceUnwritable;
+  }
   if (result != BitmapSave::Saved) RemoveFileAt(temporary);
   return result;
 }
@@ -53,22 +55,28 @@ void ApplyWallpaperBitmap(SystemSettings& system, const std::string& bitmapPath)
   system.SetDeskWallpaper(bitmapPath);
 }
 
-std::string WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath) {
+std::string WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath, BitmapSave* outcome) {
+  BitmapSave ignored;
+  BitmapSave& result = outcome != nullptr ? *outcome : ignored;
   const std::string user = UserWallpaperBitmapPath(system.LocalAppDataDirectory());
   if (user.empty() || !FileExists(user)) {
     const std::string windows = WallpaperBitmapPath(system.WindowsDirectory());
-    switch (SaveJpegAsBitmapAt(picturePath, windows)) {
+    result = SaveJpegAsBitmapAt(picturePath, windows);
+    switch (result) {
       case BitmapSave::Saved:
         ApplyWallpaperBitmap(system, windows);
         return windows;
       case BitmapSave::PictureUnusable:
+      case BitmapSave::OutOfMemory:
         return {};
       case BitmapSave::PlaceUnwritable:
         break;
     }
   }
+  result = BitmapSave::PlaceUnwritable;
   if (user.empty() || !MakeFolders(SplitPath(user).folder)) return {};
-  if (SaveJpegAsBitmapAt(picturePath, user) != BitmapSave::Saved) return {};
+  result = SaveJpegAsBitmapAt(picturePath, user);
+  if (result != BitmapSave::Saved) return {};
   ApplyWallpaperBitmap(system, user);
   return user;
 }

@@ -30,13 +30,14 @@ enum class BitmapSave {
   Saved,
   PictureUnusable,  // missing, unreadable or not a JPEG
   PlaceUnwritable,  // the bitmap or its temporary could not be written or put in place
+  OutOfMemory,      // the memory to decode the picture could not be had
 };
 
 // Decodes the JPEG picture at its full size, upright as its EXIF orientation says, and saves it
 // as a bitmap at bitmapPath. The new
 // bitmap is written beside the old one and takes its place only when complete: any failure
-// (missing or unreadable picture, not a JPEG, an unwritable folder, a path without a folder)
-// leaves the old bitmap whole. Temporaries that killed writers left beside the bitmap are removed
+// (missing or unreadable picture, not a JPEG, the memory to decode it not to be had, an unwritable
+// folder, a path without a folder) leaves the old bitmap whole and no temporary beside it. Temporaries that killed writers left beside the bitmap are removed
 // first (temporary_file.h).
 BitmapSave SaveJpegAsBitmapAt(const std::string& picturePath, const std::string& bitmapPath);
 bool SaveJpegAsBitmap(const std::string& picturePath, const std::string& bitmapPath);
@@ -46,7 +47,10 @@ void ApplyWallpaperBitmap(SystemSettings& system, const std::string& bitmapPath)
 
 // Both steps at the bitmap's place: the Windows directory unless the user's own bitmap is in use
 // or the Windows directory cannot be written, then the user's own place (its folders made as
-// needed). Returns the path written and named, or empty when nothing was (failures are silent).
-std::string WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath);
+// needed). Returns the path written and named, or empty when nothing was; outcome, when given,
+// is set to how it went (a picture for which memory ran out is not tried at the other place).
+// Nothing is shown: telling the user is the caller's part.
+std::string WriteWallpaperBitmap(SystemSettings& system, const std::string& picturePath,
+                                 BitmapSave* outcome = nullptr);
 
 }  // namespace lumivane

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <new>
 #include <vector>
 
 #include "core/allocation_measure.h"
+#include "core/jpeg_memory_limit.h"
 #include "core/test_files.h"
 #include "picture/bmp_writer.h"
 #include "picture/wallpaper_bitmap.h"
@@ -184,6 +186,73 @@ TEST(JpegDecoder, ReportsWhatKindOfFailure) {
     CountingSink sink;
     EXPECT_EQ(DecodeJpegFile(Fixture(c.name), sink), c.result);
     EXPECT_EQ(sink.rows, 0);
+  }
+}
+
+// Memory that cannot be had ends a decode cleanly, and says so: libjpeg's for a progressive
+// picture's whole-picture arrays (one or two decoders, at full size or at a scale), and the
+// sink's. A baseline picture needs no such arrays. Afterwards the same decode goes through, so
+// nothing was left half done (the sanitizers' leak check sees what a decoder left undestroyed).
+TEST(JpegDecoder, MemoryThatCannotBeHadEndsTheDecodeAsOutOfMemory) {
+  auto options = [](JpegSplit split) {
+    JpegDecodeOptions o;
+    o.split = split;
+    o.minOtherScanBytes = 0;
+    o.minHardwareThreads = 1;
+    return o;
+  };
+  struct Case {
+    const char* picture;
+    JpegDecodeOptions options;
+    int denominator;
+    JpegResult limited;
+  } const cases[] = {
+      {"photo_flower", options(JpegSplit::Auto), 1, JpegResult::OutOfMemory},
+      {"progressive_restart", options(JpegSplit::Force), 2, JpegResult::OutOfMemory},
+      {"progressive_grey", options(JpegSplit::Forbid), 1, JpegResult::OutOfMemory},
+      {"photo_elephants", options(JpegSplit::Auto), 8, JpegResult::OutOfMemory},  // its DC scans alone
+      {"colour", options(JpegSplit::Auto), 1, JpegResult::Ok},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const std::string path = Fixture(std::string(c.picture) + ".jpg");
+    const std::string bytes = ReadWholeFile(path);
+    {
+      const JpegMemoryLimit limit("1");
+      RowsSink fromFile(c.denominator);
+      EXPECT_EQ(DecodeJpegFile(path, fromFile, c.options), c.limited);
+      RowsSink fromMemory(c.denominator);
+      EXPECT_EQ(DecodeJpegMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), fromMemory,
+                                 c.options),
+                c.limited);
+    }
+    RowsSink whole(c.denominator);
+    EXPECT_EQ(DecodeJpegFile(path, whole, c.options), JpegResult::Ok);
+    EXPECT_EQ(whole.pixels.size(), static_cast<std::size_t>(whole.frame.width) * whole.frame.height * whole.frame.components);
+  }
+
+  // A sink whose memory runs out when it makes room for the picture, or part way down it.
+  class Starved : public JpegRowSink {
+   public:
+    explicit Starved(int atRow) : atRow_(atRow) {}
+    bool Begin(const JpegFrame&) override {
+      if (atRow_ < 0) throw std::bad_alloc();
+      return true;
+    }
+    bool Row(int y, const std::uint8_t*) override {
+      if (y == atRow_) throw std::bad_alloc();
+      return true;
+    }
+
+   private:
+    int atRow_;
+  };
+  for (const char* picture : {"colour", "photo_flower", "turned_6"}) {
+    for (const int atRow : {-1, 5}) {
+      SCOPED_TRACE(std::string(picture) + " at row " + std::to_string(atRow));
+      Starved sink(atRow);
+      EXPECT_EQ(DecodeJpegFile(Fixture(std::string(picture) + ".jpg"), sink), JpegResult::OutOfMemory);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/jpeg_memory_limit.h"
 #include "core/test_files.h"
 #include "picture/bmp_writer.h"
 #include "picture/folders.h"
@@ -154,6 +155,52 @@ TEST(WallpaperPlace, WindowsDirectoryUnlessUnwritableOrTheUsersOwnIsInUse) {
   EXPECT_EQ(UserWallpaperBitmapPath("C:\\Users\\Ana\\AppData\\Local"),
             "C:\\Users\\Ana\\AppData\\Local\\Morvanta\\Lumivane\\Lumivane.bmp");
   EXPECT_EQ(UserWallpaperBitmapPath(""), "");
+}
+
+// When the memory to decode the picture cannot be had, the bitmap in use stays byte for byte,
+// nothing is left beside it, the desktop is not touched, the user's place is not tried (memory is
+// not the place's fault), and the caller learns why.
+TEST(WallpaperPlace, MemoryThatCannotBeHadLeavesTheWallpaperAsItWas) {
+  ScratchFolder folder;
+  FakeSystemSettings system;
+  system.windowsDirectory = folder.File("windows");
+  system.localAppDataDirectory = folder.File("local");
+  std::filesystem::create_directories(system.windowsDirectory);
+  const std::string windows = WallpaperBitmapPath(system.windowsDirectory);
+  ASSERT_EQ(WriteWallpaperBitmap(system, Fixture("colour.jpg")), windows);
+  const std::string before = ReadWholeFile(windows);
+  // The temporaries beside the bitmap (in the folder that holds the file, also where "\\" is no
+  // separator).
+  const auto temporaries = [&] {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(windows).parent_path())) {
+      count += entry.path().extension() == ".tmp" ? 1 : 0;
+    }
+    return count;
+  };
+  {
+    const JpegMemoryLimit limit("1");
+    for (const char* picture : {"photo_flower.jpg", "progressive_grey.jpg"}) {
+      SCOPED_TRACE(picture);
+      EXPECT_EQ(SaveJpegAsBitmapAt(Fixture(picture), windows), BitmapSave::OutOfMemory);
+      BitmapSave outcome = BitmapSave::Saved;
+      EXPECT_EQ(WriteWallpaperBitmap(system, Fixture(picture), &outcome), "");
+      EXPECT_EQ(outcome, BitmapSave::OutOfMemory);
+      EXPECT_EQ(ReadWholeFile(windows), before);
+      EXPECT_EQ(system.deskWallpaperCalls, 1);
+      EXPECT_EQ(std::filesystem::path(system.deskWallpaper), std::filesystem::path(windows));
+      EXPECT_EQ(temporaries(), 0);
+      EXPECT_FALSE(std::filesystem::exists(system.localAppDataDirectory));
+    }
+    // Other outcomes are told too; a baseline picture needs no whole-picture arrays.
+    BitmapSave outcome = BitmapSave::Saved;
+    EXPECT_EQ(WriteWallpaperBitmap(system, Fixture("not_a_jpeg.jpg"), &outcome), "");
+    EXPECT_EQ(outcome, BitmapSave::PictureUnusable);
+    EXPECT_EQ(WriteWallpaperBitmap(system, Fixture("grey.jpg"), &outcome), windows);
+    EXPECT_EQ(outcome, BitmapSave::Saved);
+  }
+  EXPECT_EQ(WriteWallpaperBitmap(system, Fixture("photo_flower.jpg")), windows);
+  EXPECT_EQ(ReadBmp(windows).width, ReadBmp(Fixture("photo_flower.ref.bmp")).width);
 }
 
 // A row of more than 4 GB once had its stride cut to 32 bits: a width of 1,431,655,766 colour

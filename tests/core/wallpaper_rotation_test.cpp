@@ -5,6 +5,7 @@
 #include "base/exceptions.h"
 #include "core/registry_contract.h"
 #include "core/store_fixture.h"
+#include "core/jpeg_memory_limit.h"
 #include "core/test_files.h"
 #include "picture/wallpaper_bitmap.h"
 #include "store/fake_system_settings.h"
@@ -174,6 +175,31 @@ TEST_F(WallpaperRotationTest, PictureThatCannotBeConvertedIsPassedOver) {
   Run();
   EXPECT_EQ(Shown(), "grey");
   EXPECT_EQ(Number("NextPicNo"), 4);
+}
+
+// Unattended at logon, the changer passes over a picture for which memory runs out as over any
+// that cannot be converted: the wallpaper stays as it was, byte for byte, and the next change
+// comes with the next picture.
+TEST_F(WallpaperRotationTest, PictureForWhichMemoryRunsOutIsPassedOverAndTheWallpaperStays) {
+  PutEntries(registry_, store::ImageSetKey("Shore"), {"Colour=colour1", "Flower=photo_flower1", "Grey=grey1"});
+  Run();
+  ASSERT_EQ(Shown(), "colour");
+  const std::string before = ReadWholeFile(Bitmap());
+  {
+    const JpegMemoryLimit limit("1");
+    EXPECT_NO_THROW(Run());
+  }
+  EXPECT_EQ(ReadWholeFile(Bitmap()), before);
+  EXPECT_EQ(system_.deskWallpaperCalls, 1);
+  // Nothing beside it: no temporary of the write that could not be made (the folder that holds
+  // the file, also where "\\" is no separator).
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Bitmap()).parent_path())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+  EXPECT_EQ(Number("NextPicNo"), 3);
+  EXPECT_EQ(Text("LastWallpaperChange"), "16.12.2026");
+  Run();
+  EXPECT_EQ(Shown(), "grey");
 }
 
 TEST_F(WallpaperRotationTest, HugeCountReadsNoFurtherThanTheValuesTheSetHolds) {

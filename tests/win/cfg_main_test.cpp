@@ -6,6 +6,7 @@
 
 #include <windowsx.h>
 
+#include "core/jpeg_memory_limit.h"
 #include "core/store_fixture.h"
 #include "core/test_files.h"
 #include "store/registry_win32.h"
@@ -389,6 +390,39 @@ TEST_F(MainFormTest, AnEmptyCatalogueLeavesNothingToShowOrSet) {
   EXPECT_FALSE(main->ToolbarSetAsWp->Enabled());
   EXPECT_FALSE(main->ImageSetaswallpaper->Enabled());
   EXPECT_FALSE(main->PopupMenu.AutoPopup);
+  EXPECT_TRUE(Clean(*main));
+}
+
+
+// "Set as wallpaper" on a photo for which the memory cannot be had: a box says so and names the
+// photo; the wallpaper, its bitmap and the settings stay as they were, and the window is not
+// marked modified. (libjpeg's limit stands for the memory a 32-bit program cannot find.)
+TEST_F(MainFormTest, SettingAPhotoAsWallpaperWithoutTheMemoryForItSaysSoAndChangesNothing) {
+  PutEntries(registry(), kColours, {"Flower=photo_flower1", "Red=red1"});
+  auto main = Make();
+  ClickItem(*main, 0);
+  ASSERT_EQ(main->FCurrentPic, "photo_flower.jpg");
+  const auto wallpaper = [] {
+    wchar_t path[MAX_PATH] = {};
+    SystemParametersInfoW(SPI_GETDESKWALLPAPER, MAX_PATH, path, 0);
+    return std::wstring(path);
+  };
+  const std::wstring wallpaperBefore = wallpaper();
+  const std::string bitmap = CurrentSystemSettings().WindowsDirectory() + "\\Lumivane.bmp";
+  const std::string bitmapBefore = ReadWholeFile(bitmap);
+  const bool shownBefore = main->FSettings->ShowWallpaper;
+  {
+    const JpegMemoryLimit limit("1");
+    DialogAnswer box("Set as Wallpaper", IDOK);
+    Press(main->Toolbar, *main->ToolbarSetAsWp);
+    EXPECT_TRUE(box.Answered());
+    EXPECT_EQ(box.Text(),
+              "There is not enough memory to make the picture \"photo_flower.jpg\" the wallpaper. The wallpaper "
+              "stays as it was; closing other programs may free enough.");
+  }
+  EXPECT_EQ(wallpaper(), wallpaperBefore);
+  EXPECT_EQ(ReadWholeFile(bitmap), bitmapBefore);
+  EXPECT_EQ(main->FSettings->ShowWallpaper, shownBefore);
   EXPECT_TRUE(Clean(*main));
 }
 
