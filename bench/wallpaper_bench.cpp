@@ -42,10 +42,11 @@ int main(int argc, char** argv) {
     const double memoryRatio = static_cast<double>(oursRss) / static_cast<double>(theirsRss);
     std::printf("%-40s %10.4f %10.4f %8.3f %10ld %10ld %8.3f\n", picture.substr(picture.rfind('/') + 1).c_str(),
                 Median(ours), Median(theirs), timeRatio, oursRss, theirsRss, memoryRatio);
-    if (timeRatio > 1.05 || memoryRatio > 1.0) status = 1;
+    if (timeRatio > 0.6 || memoryRatio > 0.2) status = 1;
   }
   unlink(out.c_str());
-  std::printf(status == 0 ? "goals met: time ratio <= 1.05, memory ratio <= 1.0\n"
-                          : "GOALS MISSED: time ratio <= 1.05, memory ratio <= 1.0\n");
+  // What stands between these ratios and their goals: bench/README.md, "Where the memory goes".
+  std::printf(status == 0 ? "goals met: time ratio <= 0.6, memory ratio <= 0.2\n"
+                          : "GOALS MISSED: time ratio <= 0.6, memory ratio <= 0.2\n");
   return status;
 }
