@@ -69,6 +69,8 @@ ChildProcess::ChildProcess(const std::string& commandLine) {
     process_ = pi.hProcess;
     id_ = pi.dwProcessId;
     CloseHandle(pi.hThread);
+  } else {
+    startError_ = GetLastError();
   }
 }
 

@@ -30,6 +30,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool Started() const { return process_ != nullptr; }
+  // Why the program did not start: the system's error code (0 when it started).
+  unsigned long StartError() const { return startError_; }
   // Handles this thread's messages while it waits; true when the program has ended.
   bool WaitForExit(unsigned timeoutMs);
   unsigned long ExitCode() const;
@@ -41,6 +43,7 @@ class ChildProcess {
  private:
   void* process_ = nullptr;
   unsigned long id_ = 0;
+  unsigned long startError_ = 0;
 };
 
 }  // namespace lumivane

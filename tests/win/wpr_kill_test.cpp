@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -68,9 +70,15 @@ TEST(WallpaperChangerKilled, BitmapIsAlwaysOnePictureWhole) {
     const DWORD after = moment(random);
     SCOPED_TRACE("killed after " + std::to_string(after) + " ms");
     {
-      ChildProcess child(command);
-      ASSERT_TRUE(child.Started());
-      if (!child.WaitForExit(after)) ++killed;
+      // Wine now and then refuses a start just after a kill; what is tested here is the kill.
+      auto child = std::make_unique<ChildProcess>(command);
+      for (int retry = 0; retry < 3 && !child->Started(); ++retry) {
+        std::printf("the start was refused (error %lu); once more\n", child->StartError());
+        Sleep(500);
+        child = std::make_unique<ChildProcess>(command);
+      }
+      ASSERT_TRUE(child->Started()) << "error " << child->StartError();
+      if (!child->WaitForExit(after)) ++killed;
     }  // a program still running is killed here
     const std::string now = ReadWholeFile(bitmap);
     EXPECT_TRUE(now == whole[0] || now == whole[1]) << "the bitmap is torn: " << now.size() << " bytes";
