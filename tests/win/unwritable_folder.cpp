@@ -49,11 +49,20 @@ bool CanMakeFileIn(const std::string& folder) {
 
 namespace {
 
-// Waits until files can, or cannot, be made in the folder; whether that came about.
-bool AwaitWritable(const std::string& folder, bool writable) {
+// Starts chattr with the change and waits until files can, or cannot, be made in the folder;
+// whether that came about. chattr is started again every two seconds meanwhile: Wine now and then
+// refuses a start, and a change made twice is the same change.
+bool ChangeAndAwait(const std::string& folder, const std::string& unixFolder, const char* change, bool writable) {
+  StartChattr(change, unixFolder);
+  DWORD sinceStart = 0;
   for (DWORD waited = 0; waited < Scaled(20000); waited += 20) {
     if (CanMakeFileIn(folder) == writable) return true;
     Sleep(20);
+    sinceStart += 20;
+    if (sinceStart >= Scaled(2000)) {
+      StartChattr(change, unixFolder);
+      sinceStart = 0;
+    }
   }
   return CanMakeFileIn(folder) == writable;
 }
@@ -63,28 +72,20 @@ bool AwaitWritable(const std::string& folder, bool writable) {
 UnwritableFolder::UnwritableFolder(const std::string& folder, const std::string& fileName)
     : folder_(folder), unixFolder_(UnixPath(folder)) {
   // A crashed earlier run may have left the folder immutable.
-  if (!CanMakeFileIn(folder)) {
-    StartChattr("-i", unixFolder_);
-    AwaitWritable(folder, true);
-  }
+  if (!CanMakeFileIn(folder)) ChangeAndAwait(folder, unixFolder_, "-i", true);
   // The file that the test is about must not be there before (an old copy could not be
   // replaced, and would stay in use).
   DeleteFileA((folder + "\\" + fileName).c_str());
-  StartChattr("+i", unixFolder_);
-  immutable_ = !unixFolder_.empty() && AwaitWritable(folder, false);
+  immutable_ = !unixFolder_.empty() && ChangeAndAwait(folder, unixFolder_, "+i", false);
   if (!immutable_) {
-    StartChattr("-i", unixFolder_);
-    AwaitWritable(folder, true);
+    ChangeAndAwait(folder, unixFolder_, "-i", true);
     stand_in_ = folder + "\\" + fileName;
     injected_ = CreateDirectoryA(stand_in_.c_str(), nullptr) != 0;
   }
 }
 
 UnwritableFolder::~UnwritableFolder() {
-  if (immutable_) {
-    StartChattr("-i", unixFolder_);
-    AwaitWritable(folder_, true);
-  }
+  if (immutable_) ChangeAndAwait(folder_, unixFolder_, "-i", true);
   if (injected_) RemoveDirectoryA(stand_in_.c_str());
 }
 

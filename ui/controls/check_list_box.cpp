@@ -21,7 +21,10 @@ constexpr std::chrono::milliseconds kFillSlice{10};
 
 void TCheckListBox::Prepare(CreateControlArgs& args) {
   args.className = "LISTBOX";
-  args.style |= WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+  // The scroll bar is always there, disabled while every item shows: one that comes and goes
+  // changes the list's frame, which costs a large fill its longest pause.
+  args.style |= WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                LBS_DISABLENOSCROLL;
   args.exStyle |= WS_EX_CLIENTEDGE;
 }
 
@@ -88,20 +91,24 @@ void TCheckListBox::ClearItems() {
   lastSelection_ = -1;
 }
 
-int TCheckListBox::Count() const {
-  FinishFill();
-  return CountNow();
-}
+int TCheckListBox::Count() const { return Filling() ? static_cast<int>(pending_.size()) : CountNow(); }
 
 int TCheckListBox::CountNow() const { return static_cast<int>(ListProc(LB_GETCOUNT, 0, 0)); }
 
+// An item still to come is read where it waits: the first of thousands is read at once, without
+// the rest added first.
+const CheckListItem* TCheckListBox::ToCome(int index) const {
+  if (!Filling() || index < static_cast<int>(next_) || index >= static_cast<int>(pending_.size())) return nullptr;
+  return &pending_[static_cast<std::size_t>(index)];
+}
+
 std::string TCheckListBox::Item(int index) const {
-  FinishFill();
+  if (const CheckListItem* item = ToCome(index)) return item->text;
   return ListItemText(Handle(), LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 bool TCheckListBox::Checked(int index) const {
-  FinishFill();
+  if (const CheckListItem* item = ToCome(index)) return item->checked;
   return CheckedNow(index);
 }
 
@@ -112,6 +119,10 @@ bool TCheckListBox::CheckedNow(int index) const {
 
 void TCheckListBox::SetChecked(int index, bool checked) {
   if (index < 0 || index >= Count()) return;
+  if (ToCome(index) != nullptr) {
+    pending_[static_cast<std::size_t>(index)].checked = checked;  // added with it
+    return;
+  }
   SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
   RECT r;
   if (SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) != LB_ERR) {
@@ -120,6 +131,7 @@ void TCheckListBox::SetChecked(int index, bool checked) {
 }
 
 void TCheckListBox::MoveItem(int from, int to) {
+  FinishFill();
   const int n = Count();
   if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
   const std::wstring text = ListItemWideText(Handle(), LB_GETTEXTLEN, LB_GETTEXT, from);

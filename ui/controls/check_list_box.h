@@ -28,9 +28,10 @@ class TCheckListBox : public Control {
   void AddItem(const std::string& text, bool checked);
   // The list becomes these items. The first of them come at once (all of a short list), the
   // rest in slices of a few milliseconds each, the window answering between them; each slice
-  // goes to the list's own procedure straight (see ListProc) and is drawn once. Every method
-  // below that reads or changes the items adds those still to come first, so that to the
-  // program the list holds them all at once.
+  // goes to the list's own procedure straight (see ListProc) and is drawn once. To the program
+  // the list holds them all at once: Count, Item and Checked read an item still to come where it
+  // waits, SetChecked changes it there, and the methods that add or move items add those still
+  // to come first.
   void SetItems(std::vector<CheckListItem> items);
   // Items of the last SetItems still to come.
   bool Filling() const { return next_ < pending_.size(); }
@@ -80,6 +81,8 @@ class TCheckListBox : public Control {
   bool AddSlice() const;
   // Adds every item still to come.
   void FinishFill() const;
+  // The item at index when it is still to be added, else nullptr.
+  const CheckListItem* ToCome(int index) const;
   // The items in the list now, and a check mark read as it is, without adding those to come (for
   // drawing).
   int CountNow() const;
