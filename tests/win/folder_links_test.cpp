@@ -20,26 +20,10 @@
 #include "import/photo_files.h"
 #include "import/picture_root.h"
 #include "win/wine_network.h"
+#include "win/utf8_files.h"
 
 namespace lumivane {
 namespace {
-
-std::string ReadFileAt(const std::string& path) {
-  std::FILE* file = _wfopen(WideFromUtf8(path).c_str(), L"rb");
-  if (file == nullptr) return "(missing)";
-  std::string bytes;
-  char buffer[65536];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
-  std::fclose(file);
-  return bytes;
-}
-
-void WriteFileAt(const std::string& path, const std::string& bytes) {
-  std::FILE* file = _wfopen(WideFromUtf8(path).c_str(), L"wb");
-  ASSERT_NE(file, nullptr) << path;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
-}
 
 // A folder of the test's own, removed afterwards without following any link inside it.
 class TempFolder {

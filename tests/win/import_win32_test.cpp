@@ -21,26 +21,10 @@
 #include "base/wide_text_win32.h"
 #include "store/registry_win32.h"
 #include "win/current_user_override.h"
+#include "win/utf8_files.h"
 
 namespace lumivane {
 namespace {
-
-std::string ReadFileAt(const std::string& path) {
-  std::FILE* file = _wfopen(WideFromUtf8(path).c_str(), L"rb");
-  if (file == nullptr) return "(missing)";
-  std::string bytes;
-  char buffer[65536];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
-  std::fclose(file);
-  return bytes;
-}
-
-void WriteFileAt(const std::string& path, const std::string& bytes) {
-  std::FILE* file = _wfopen(WideFromUtf8(path).c_str(), L"wb");
-  ASSERT_NE(file, nullptr) << path;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
-}
 
 bool Exists(const std::string& path) {
   return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
