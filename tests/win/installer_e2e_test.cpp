@@ -1080,6 +1080,20 @@ void ClickThroughTheScreen(HWND window) {
   }
 }
 
+// A click on a message box's button, as a user gives it, and again while the box stays: Wine can
+// show a box to Windows' calls before the X server has mapped it (most of all under emulation),
+// and a click that comes first falls on the disabled window below it. True once the box is gone.
+bool ClickBoxButton(HWND box, int item) {
+  const HWND button = GetDlgItem(box, item);
+  if (button == nullptr) return false;
+  const auto gone = [&] { return !IsWindow(box) || !IsWindowVisible(box); };
+  for (int click = 0; click < 5; ++click) {
+    ClickThroughTheScreen(button);
+    if (PumpUntil(gone, 5000)) return true;
+  }
+  return false;
+}
+
 std::wstring Text(HWND window) {
   wchar_t text[256] = {};
   GetWindowTextW(window, text, 256);
@@ -1322,14 +1336,17 @@ TEST_F(Installer, InteractiveInstallOffersToCloseTheRunningConfigurationProgram)
   const HWND text = GetDlgItem(offer, 0xFFFF);
   EXPECT_NE(Text(text).find(L"Lumivane Configuration (Lumivane_cfg.exe)"), std::wstring::npos) << Narrow(Text(text));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"C:\\marker.exe\"");  // nothing done yet
-  ClickThroughTheScreen(GetDlgItem(offer, IDRETRY));
+  ASSERT_TRUE(ClickBoxButton(offer, IDRETRY)) << "the offer stayed after clicks on Retry";
 
   HWND question = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (question = MessageBoxWith(cfg.Id(), IDOK)) != nullptr; }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return (question = MessageBoxWith(cfg.Id(), IDOK)) != nullptr; }, 30000))
+      << "after Retry: the configuration program " << (cfg.WaitForExit(0) ? "ended" : "runs") << ", Setup "
+      << (setup.WaitForExit(0) ? "ended" : "runs") << ", an offer "
+      << (MessageBoxWith(setup.Id(), IDRETRY) != nullptr ? "shows" : "does not show");
   EXPECT_EQ(Text(question), L"Confirm");
   EXPECT_FALSE(setup.WaitForExit(0));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivane").text, L"\"C:\\marker.exe\"");  // waiting for the answer
-  ClickThroughTheScreen(GetDlgItem(question, IDOK));
+  EXPECT_TRUE(ClickBoxButton(question, IDOK)) << "the question stayed after clicks on OK";
   EXPECT_TRUE(cfg.WaitForExit(20000));
   EXPECT_EQ(Read(HKEY_CURRENT_USER, kStore + L"\\General", L"CurrentImageSet").text, chosen);  // OK saved the choice
 
