@@ -16,7 +16,7 @@ class CurrentUserOverride {
   CurrentUserOverride& operator=(const CurrentUserOverride&) = delete;
 
  private:
-  std::string path_;
+  std::wstring path_;
   HKEY key_ = nullptr;
 };
 

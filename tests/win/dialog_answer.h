@@ -8,13 +8,15 @@
 #include <string>
 #include <thread>
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 class DialogAnswer {
  public:
-  // Presses the button (IDOK, IDCANCEL, ...) of the first dialog window titled caption that shows
+  // Presses the button (IDOK, IDCANCEL, ...) of the first dialog window titled caption (UTF-8) that shows
   // within a few seconds.
-  DialogAnswer(std::string caption, int button) : caption_(std::move(caption)), button_(button) {
+  DialogAnswer(const std::string& caption, int button) : caption_(WideFromUtf8(caption)), button_(button) {
     thread_ = std::thread([this] { Run(); });
   }
   ~DialogAnswer() {
@@ -25,29 +27,29 @@ class DialogAnswer {
   DialogAnswer& operator=(const DialogAnswer&) = delete;
 
   bool Answered() const { return answered_; }
-  // The text of the box that was answered.
+  // The text of the box that was answered, in UTF-8.
   std::string Text() const { return text_; }
 
  private:
   void Run() {
     for (int i = 0; i < 500 && !stop_; ++i) {
-      if (HWND box = FindWindowA("#32770", caption_.c_str())) {
-        char text[1024] = {};
+      if (HWND box = FindWindowW(L"#32770", caption_.c_str())) {
+        wchar_t text[1024] = {};
         for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-          char cls[32] = {};
-          GetClassNameA(child, cls, sizeof cls);
-          if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0) break;
+          wchar_t cls[32] = {};
+          GetClassNameW(child, cls, 32);
+          if (lstrcmpiW(cls, L"Static") == 0 && GetWindowTextW(child, text, 1024) > 0) break;
         }
-        text_ = text;
+        text_ = Utf8FromWide(text);
         answered_ = true;
-        PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
         return;
       }
       Sleep(20);
     }
   }
 
-  std::string caption_;
+  std::wstring caption_;
   int button_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> answered_{false};

@@ -7,24 +7,26 @@
 
 #include <string>
 
+#include "base/wide_text_win32.h"
+
 namespace lumivane {
 
 inline std::string WindowsDirectory() {
-  char dir[MAX_PATH] = {};
-  GetWindowsDirectoryA(dir, MAX_PATH);
-  return dir;
+  wchar_t dir[MAX_PATH] = {};
+  GetWindowsDirectoryW(dir, MAX_PATH);
+  return Utf8FromWide(dir);
 }
 
 // The desktop wallpaper as win.ini names it; "(None)" when none is set.
 inline std::string Wallpaper() {
-  char value[MAX_PATH] = {};
-  GetProfileStringA("Desktop", "Wallpaper", "(None)", value, MAX_PATH);
-  return value;
+  wchar_t value[MAX_PATH] = {};
+  GetProfileStringW(L"Desktop", L"Wallpaper", L"(None)", value, MAX_PATH);
+  return Utf8FromWide(value);
 }
 
 inline void SetWallpaper(const std::string& path) {
-  std::string buffer = path;
-  SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
+  std::wstring buffer = WideFromUtf8(path);
+  SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, buffer.data(), SPIF_UPDATEINIFILE);
 }
 
 }  // namespace lumivane

@@ -6,18 +6,18 @@
 
 #include <windows.h>
 
-#include <cstdlib>
+#include <cwchar>
 
 namespace lumivane {
 
 inline DWORD WaitScale() {
   static const DWORD scale = [] {
-    char text[16] = {};
-    const DWORD length = GetEnvironmentVariableA("LUMIVANE_WAIT_SCALE", text, sizeof text);
-    if (length == 0 || length >= sizeof text) return 1ul;
-    char* end = nullptr;
-    const unsigned long value = std::strtoul(text, &end, 10);
-    return *end == '\0' && value >= 1 && value <= 1000 ? value : 1ul;
+    wchar_t text[16] = {};
+    const DWORD length = GetEnvironmentVariableW(L"LUMIVANE_WAIT_SCALE", text, 16);
+    if (length == 0 || length >= 16) return 1ul;
+    wchar_t* end = nullptr;
+    const unsigned long value = std::wcstoul(text, &end, 10);
+    return *end == L'\0' && value >= 1 && value <= 1000 ? value : 1ul;
   }();
   return scale;
 }
