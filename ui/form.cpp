@@ -187,6 +187,17 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
       if (OnKeyDown) OnKeyDown(static_cast<WORD>(wParam));
       break;
+    case WM_NEXTDLGCTL: {
+      // What the dialog keys ask of a form as of a dialog box: a label's letter (Alt+C) sends
+      // the focus to the label, then on to the control after it; a field so reached is
+      // selected whole, as in a dialog box.
+      const HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                              : GetNextDlgTabItem(Handle(), GetFocus(), wParam != 0);
+      if (target == nullptr || !IsChild(Handle(), target)) return 0;
+      ::SetFocus(target);
+      if ((SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) SendMessageW(target, EM_SETSEL, 0, -1);
+      return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

@@ -430,6 +430,56 @@ TEST_F(ImageSetsTest, BrowseOpensTheSystemsFolderPicker) {
   EXPECT_EQ(main->ImageSetList.Count(), 2);
 }
 
+// The dialog's letters, as Alt and a letter reach it through the dialog keys: a label's letter
+// moves to the field after the label, the field's text selected whole; a check box's letter
+// ticks it.
+TEST_F(ImageSetsTest, TheDialogsLettersReachTheirFields) {
+  auto main = Make();
+  bool reached[4] = {};
+  DWORD selection = 0;
+  LRESULT ticked = BST_UNCHECKED;
+  WindowDriver driver("TNewImageSetDlg", [&](HWND dialog) {
+    const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+    const auto focus = [thread] {
+      GUITHREADINFO info{};
+      info.cbSize = sizeof info;
+      return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+    };
+    const HWND subFolders = FindWindowExA(dialog, nullptr, "Button", "&Include sub-folders");
+    SendMessageW(Child(dialog, "Edit", 2), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Ann"));
+    const struct {
+      wchar_t letter;
+      HWND field;
+    } steps[] = {{L'c', Child(dialog, "Edit", 2)},
+                 {L'n', Child(dialog, "Edit", 1)},
+                 {L'f', Child(dialog, "Edit", 0)},
+                 {L'i', subFolders}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+      const HWND at = focus() != nullptr ? focus() : Child(dialog, "Edit", 0);
+      PostMessageW(at, WM_SYSCHAR, steps[i].letter, 1 << 29);  // bit 29: Alt is down
+      for (int wait = 0; wait < 100 && !reached[i]; ++wait) {
+        reached[i] = focus() == steps[i].field;
+        if (!reached[i]) Sleep(20);
+      }
+      if (i == 0) selection = static_cast<DWORD>(SendMessageW(steps[i].field, EM_GETSEL, 0, 0));
+    }
+    for (int wait = 0; wait < 100 && ticked != BST_CHECKED; ++wait) {
+      ticked = SendMessageW(subFolders, BM_GETCHECK, 0, 0);
+      if (ticked != BST_CHECKED) Sleep(20);
+    }
+    PostMessageA(FindWindowExA(dialog, nullptr, "Button", "Cancel"), BM_CLICK, 0, 0);
+  });
+  Choose(*main, *main->FileNewImageSet);
+  ASSERT_TRUE(driver.Driven());
+  EXPECT_TRUE(reached[0]) << "Alt+C: the credits";
+  EXPECT_TRUE(reached[1]) << "Alt+N: the set's name";
+  EXPECT_TRUE(reached[2]) << "Alt+F: the folder";
+  EXPECT_TRUE(reached[3]) << "Alt+I: include sub-folders";
+  EXPECT_EQ(LOWORD(selection), 0) << "the credits selected from their start";
+  EXPECT_EQ(HIWORD(selection), 3) << "the credits selected to their end";
+  EXPECT_EQ(ticked, BST_CHECKED);
+}
+
 // The reading runs on its own thread: the progress window shows how far it is and stays
 // responsive; Cancel stops it and the catalogue stays as it was.
 TEST_F(ImageSetsTest, CancelWhileReadingLeavesTheCatalogueAsItWas) {

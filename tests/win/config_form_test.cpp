@@ -15,6 +15,7 @@
 #include "store/encodings.h"
 #include "store/registry_win32.h"
 #include "store/store_layout.h"
+#include "ui/application.h"
 #include "ui/timer.h"
 #include "win/current_user_override.h"
 #include "win/message_wait.h"
@@ -156,6 +157,30 @@ TEST_F(ConfigFormTest, TheGeneralPageReachesTheSettingsComponentAndThePreview) {
   EXPECT_EQ(form_->ScrSettings.Options.PasswordDelay, 5);
   EXPECT_EQ(StoredNumber(kSavers, "Mouse Threshold"), 10u);
   EXPECT_EQ(StoredNumber(kSavers, "Password Delay"), 120u);
+}
+
+// The General page's labels take their letters, as Alt and the letter come through the dialog
+// keys: "&Wait" to its number, its text selected whole; "&Mouse sensitivity" to its list.
+TEST_F(ConfigFormTest, TheGeneralPagesLabelsLeadToTheirFields) {
+  SendMessageW(form_->PageControl.Handle(), WM_KEYDOWN, VK_LEFT, 0);  // to "General"
+  ASSERT_TRUE(form_->GeneralTab.Visible());
+  SetForegroundWindow(form_->Handle());
+  form_->ScrGeneral.WaitUnit.SetFocus();
+  const struct {
+    wchar_t letter;
+    HWND field;
+  } steps[] = {{L'w', form_->ScrGeneral.WaitNumber.Handle()}, {L'm', form_->ScrGeneral.MouseSensitivity.Handle()}};
+  for (const auto& step : steps) {
+    MSG msg{GetFocus(), WM_SYSCHAR, step.letter, 1 << 29};  // bit 29: Alt is down
+    ASSERT_NE(msg.hwnd, nullptr);
+    Application.Dispatch(msg);
+    EXPECT_EQ(GetFocus(), step.field) << static_cast<char>(step.letter);
+    if (step.field == form_->ScrGeneral.WaitNumber.Handle()) {
+      const auto selection = static_cast<DWORD>(SendMessageW(step.field, EM_GETSEL, 0, 0));
+      EXPECT_EQ(LOWORD(selection), 0);
+      EXPECT_EQ(HIWORD(selection), form_->ScrGeneral.WaitNumber.Text().size());
+    }
+  }
 }
 
 // "Show pictures on every monitor" turned off reaches the dialog's settings at once and the
